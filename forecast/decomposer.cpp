@@ -1,0 +1,51 @@
+#include "forecast/decomposer.h"
+
+#include <stdexcept>
+
+namespace wexal
+{
+
+Decomposer::Decomposer(unsigned offset) : offset(offset) {}
+
+void Decomposer::setValues(const doubleVector& v)
+{
+    if (!trend)
+        throw std::logic_error("The decomposer has no trend producer.");
+    // v may be this decomposer's own values, which the next line replaces.
+    const doubleVector series = v;
+    // A series shorter than the offset leaves no detrended value.
+    Serie::setValues(series.size() > offset ? doubleVector(series.begin() + offset, series.end())
+                                            : doubleVector());
+    trend->setValues(series);
+    for (unsigned i = 0; i < size(); ++i)
+        valueArray[i] = decompose(valueArray[i], (*trend)[i + offset]);
+}
+
+double Decomposer::getValue(unsigned i)
+{
+    if (i < offset || i - offset >= size()) {
+        // The bounds are series indexes; with no value the upper one wraps
+        // as a series' own range text does.
+        throw std::out_of_range("Index " + std::to_string(i) + " out of range <" + std::to_string(offset) +
+                                ", " + std::to_string(offset + size() - 1u) + ">");
+    }
+    return valueArray[i - offset];
+}
+
+double AdditiveDecomposer::compose(double season, double trend) const { return trend + season; }
+
+double AdditiveDecomposer::decompose(double value, double trend) const { return value - trend; }
+
+std::string AdditiveDecomposer::getDescription() const { return "Additive"; }
+
+std::string AdditiveDecomposer::getOperatorSymbol() const { return "+"; }
+
+double MultiplicativeDecomposer::compose(double season, double trend) const { return trend * season; }
+
+double MultiplicativeDecomposer::decompose(double value, double trend) const { return value / trend; }
+
+std::string MultiplicativeDecomposer::getDescription() const { return "Multiplicative"; }
+
+std::string MultiplicativeDecomposer::getOperatorSymbol() const { return "*"; }
+
+} // namespace wexal

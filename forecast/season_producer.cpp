@@ -1,0 +1,83 @@
+#include "forecast/season_producer.h"
+
+#include <stdexcept>
+
+#include "numeric/linear_solve.h"
+
+namespace wexal
+{
+
+SeasonProducer::SeasonProducer(unsigned k, unsigned P) : period(P), freeSeasons(k) {}
+
+void SeasonProducer::checkPeriod() const
+{
+    if (period == 0)
+        throw std::domain_error("The season period must be positive.");
+}
+
+doubleMatrix SeasonProducer::getSeasonMatrix() const
+{
+    checkPeriod();
+    const std::size_t R = size() / period;
+    doubleMatrix M(R, period);
+    for (std::size_t i = 0; i < R; ++i)
+        for (std::size_t j = 0; j < period; ++j)
+            M(i, j) = valueArray[i * period + j];
+    return M;
+}
+
+void SeasonProducer::computeCoeficients()
+{
+    // Weights of an earlier fit must not survive a failed one.
+    coefficients = doubleVector();
+    const doubleMatrix M = getSeasonMatrix();
+    const std::size_t k = freeSeasons;
+    if (k == 0)
+        return;
+    const std::size_t R = M.rows();
+    if (R < k + 2)
+        throw std::domain_error("The season model with " + std::to_string(k) +
+                                " free seasons needs at least " + std::to_string(k + 2) +
+                                " complete seasons of " + std::to_string(period) + " values; the data hold " +
+                                std::to_string(R) + ".");
+
+    const std::size_t E = R - k - 1;
+    doubleMatrix A(period * E, k);
+    doubleVector y(period * E);
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < E; ++i)
+        for (std::size_t j = 0; j < period; ++j, ++row) {
+            y[row] = M(k + i, j);
+            for (std::size_t l = 0; l < k; ++l)
+                A(row, l) = M(l + i, j);
+        }
+    coefficients = math::linear_LMS_solve(A, y);
+}
+
+std::string SeasonProducer::getName() { return "Stationary(" + std::to_string(freeSeasons) + ")"; }
+
+std::string SeasonProducer::description()
+{
+    return "Stationary[Free Seasons: " + std::to_string(freeSeasons) + "]";
+}
+
+void SeasonProducer::getReady() { computeCoeficients(); }
+
+double SeasonProducer::doPredict(unsigned a)
+{
+    if (coefficients.size() != freeSeasons)
+        throw std::logic_error(
+            "The season producer was asked for a forecast before its weights were fitted.");
+    const unsigned long long t = static_cast<unsigned long long>(size()) + a;
+    const unsigned long long span = static_cast<unsigned long long>(freeSeasons) * period;
+    if (t < span)
+        throw std::domain_error("Too few values for a seasonal forecast.");
+    double s = 0.0;
+    for (unsigned l = 0; l < freeSeasons; ++l) {
+        const unsigned long long back = static_cast<unsigned long long>(freeSeasons - l) * period;
+        s += coefficients[l] * (*this)[static_cast<unsigned>(t - back)];
+    }
+    return s;
+}
+
+} // namespace wexal

@@ -1,0 +1,53 @@
+#pragma once
+// The seasonal half of a trend-season variant: it continues the detrended
+// series, each future value being a fixed linear combination of the values at
+// the same phase in the k preceding seasons of period P. The k weights are
+// fitted by least squares over the complete seasons of the data.
+
+#include <string>
+
+#include "forecast/predictor.h"
+#include "kit/vector/doublevector.h"
+
+namespace wexal
+{
+
+class SeasonProducer : public Predictor
+{
+  public:
+    // k free seasons first, the period second. With k = 0 there is nothing
+    // to combine and every forecast is 0.
+    SeasonProducer(unsigned k, unsigned P);
+
+    unsigned getPeriod() const { return period; }
+    unsigned getFreeSeasons() const { return freeSeasons; }
+    // Weight l belongs to the season k − l seasons before the forecast value:
+    // weight 0 to the oldest. Empty until the first fit.
+    const doubleVector& getCoefficients() const { return coefficients; }
+
+    // floor(n / P) rows of P values, seasons counted from the first value;
+    // the incomplete season at the end belongs to no row.
+    doubleMatrix getSeasonMatrix() const;
+    // Needs k + 2 complete seasons: the targets are the seasons k .. R − 2,
+    // the newest one is the target of no equation. Fewer throw
+    // std::domain_error.
+    void computeCoeficients();
+
+    // Stationary(k)
+    std::string getName() override;
+    // Stationary[Free Seasons: k]
+    std::string description() override;
+    void getReady() override;
+    // The forecast of index n + a. Its inputs past the data are this
+    // producer's own forecasts, computed again each time: nothing is cached.
+    double doPredict(unsigned a) override;
+
+  private:
+    void checkPeriod() const;
+
+    unsigned period;
+    unsigned freeSeasons;
+    doubleVector coefficients;
+};
+
+} // namespace wexal

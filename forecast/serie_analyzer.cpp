@@ -1,0 +1,97 @@
+#include "forecast/serie_analyzer.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "forecast/select.h"
+#include "fuzzy/syntax_error.h"
+#include "numeric/serie_helpers.h"
+
+namespace wexal
+{
+
+void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string)
+{
+    variantResults.emplace_back(p, -1.0, -1.0);
+}
+
+void SerieAnalyzer::initializeData(const doubleVector& v)
+{
+    if (!settings)
+        throw std::logic_error("The series analyser has no settings.");
+    const long long n = static_cast<long long>(v.size());
+    const long long V = settings->nValidation;
+    const long long T = settings->nTesting;
+    if (V < 0 || T < 0)
+        throw std::invalid_argument("The numbers of validation and testing values cannot be negative.");
+    if (n < V + T)
+        throw std::invalid_argument("The series of " + std::to_string(n) + " values is too short for " +
+                                    std::to_string(V) + " validation and " + std::to_string(T) +
+                                    " testing values.");
+    const auto m = static_cast<std::size_t>(n - V - T);
+    const auto mv = static_cast<std::size_t>(n - T);
+    learnValues = doubleVector(v.begin(), v.begin() + m);
+    validationValues = doubleVector(v.begin() + m, v.begin() + mv);
+    testValues = doubleVector(v.begin() + mv, v.end());
+}
+
+void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
+{
+    if (variantResults.empty())
+        throw std::invalid_argument("There are no predictor variants to analyse.");
+    initializeData(v);
+    if (learnValues.size() == 0)
+        throw std::invalid_argument("The series of " + std::to_string(v.size()) +
+                                    " values leaves no learning values before its " +
+                                    std::to_string(validationValues.size()) + " validation and " +
+                                    std::to_string(testValues.size()) + " testing values.");
+
+    const unsigned m = static_cast<unsigned>(learnValues.size());
+    const unsigned V = static_cast<unsigned>(validationValues.size());
+    const unsigned T = static_cast<unsigned>(testValues.size());
+    doubleVector learnAndValidation(v.begin(), v.begin() + m + V);
+
+    // A list copied from one that was aggregated over other series carries
+    // their errors; a variant failing here must not keep them.
+    for (AnalyseInfo& r : variantResults)
+        r.validationError = r.testingError = -1.0;
+
+    const int count = static_cast<int>(variantResults.size());
+    for (int i = 0; i < count; ++i) {
+        AnalyseInfo& r = variantResults[static_cast<std::size_t>(i)];
+        std::cout << ".";
+        r.variant->setValues(learnValues);
+        try {
+            doubleVector forecasts = select_ptr(r.variant, m, m + V, 1);
+            r.validationError = relative_distance(validationValues, forecasts);
+            if (T > 0) {
+                r.variant->setValues(learnAndValidation);
+                forecasts = select_ptr(r.variant, m + V, m + V + T, 1);
+                r.testingError = relative_distance(testValues, forecasts);
+            }
+        } catch (ESyntax* e) {
+            delete e;
+        } catch (...) {
+            // A failing variant keeps -1 in what it did not compute and ends
+            // up after every evaluated one.
+        }
+        settings->setGauge(i, count);
+        settings->watchGUI();
+        if (settings->stopRequested)
+            break;
+    }
+    sortResults();
+}
+
+void SerieAnalyzer::sortResults() { std::stable_sort(variantResults.begin(), variantResults.end()); }
+
+yasper::ptr<Predictor> SerieAnalyzer::bestPredictor() const
+{
+    if (variantResults.empty())
+        return yasper::ptr<Predictor>();
+    auto best = std::min_element(variantResults.begin(), variantResults.end());
+    return best->variant;
+}
+
+} // namespace wexal

@@ -1,0 +1,46 @@
+#pragma once
+// Judging a list of variants on one series: each is fitted on the learning
+// part and measured on the validation part, then refitted on learning plus
+// validation and measured on the testing part, and the list is sorted.
+
+#include <string>
+#include <vector>
+
+#include "forecast/analyse_info.h"
+#include "forecast/predictor.h"
+#include "forecast/settings.h"
+#include "kit/vector/doublevector.h"
+#include "kit/yasper/yasper.h"
+
+namespace wexal
+{
+
+class SerieAnalyzer
+{
+  public:
+    // The settings record is not owned; without one the owner sets it
+    // before use.
+    explicit SerieAnalyzer(Settings* settings) : settings(settings) {}
+    SerieAnalyzer() = default;
+
+    // The name is not kept: a variant's name is always asked of the variant.
+    void addPredictor(yasper::ptr<Predictor> p, std::string name);
+    // Throws std::invalid_argument when the series cannot hold the
+    // validation and testing parts.
+    void initializeData(const doubleVector& v);
+    // Throws std::invalid_argument, before any variant is touched, when the
+    // list is empty or no learning values are left.
+    void analyzeSerieOld(const doubleVector& v);
+    void sortResults();
+    // The variant of the first best entry; empty when there is none.
+    yasper::ptr<Predictor> bestPredictor() const;
+    unsigned size() const { return static_cast<unsigned>(variantResults.size()); }
+
+    Settings* settings = nullptr;
+    doubleVector learnValues;
+    doubleVector validationValues;
+    doubleVector testValues;
+    std::vector<AnalyseInfo> variantResults;
+};
+
+} // namespace wexal

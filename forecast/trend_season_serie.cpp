@@ -1,0 +1,48 @@
+#include "forecast/trend_season_serie.h"
+
+namespace wexal
+{
+
+TrendSeasonSerie::TrendSeasonSerie(yasper::ptr<TrendProducer> trend, yasper::ptr<SeasonProducer> season,
+                                   yasper::ptr<Decomposer> decomposer)
+    : trend(trend), season(season), decomposer(decomposer)
+{
+}
+
+std::string TrendSeasonSerie::getName()
+{
+    return "Trend-Season{" + trend->getName() + " " + decomposer->getOperatorSymbol() + " " +
+           season->getName() + "}";
+}
+
+std::string TrendSeasonSerie::description()
+{
+    // Asked in this order: describing the season and the trend prepares them.
+    const std::string decomposition = decomposer->getDescription();
+    const std::string seasonText = season->getDescription();
+    const std::string trendText = trend->getDescription();
+    return "TrendSeason[Trend: " + trendText + ", Season: " + seasonText +
+           ", Decomposition: " + decomposition + "]";
+}
+
+void TrendSeasonSerie::getReady()
+{
+    decomposer->setTrend(trend);
+    decomposer->setValues(valueArray);
+    season->setValues(decomposer->getValues());
+}
+
+double TrendSeasonSerie::doPredict(unsigned j)
+{
+    const double t = trend->predict(j);
+    const double s = season->predict(j);
+    return decomposer->compose(s, t);
+}
+
+yasper::ptr<TrendProducer> TrendSeasonSerie::getTrend()
+{
+    checkReady();
+    return trend;
+}
+
+} // namespace wexal

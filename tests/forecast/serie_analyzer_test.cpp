@@ -1,0 +1,280 @@
+#include "forecast/serie_analyzer.h"
+#include "forecast/serie_info.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fuzzy/syntax_error.h"
+#include "tests/forecast/forecast_test_support.h"
+
+using namespace wexal;
+using forecast_test::ramp;
+using forecast_test::RecordingSettings;
+using forecast_test::StubPredictor;
+
+namespace
+{
+
+struct Fixture {
+    explicit Fixture(int V, int T, int stopAt = 0) : settings(stopAt), analyzer(&settings)
+    {
+        settings.nValidation = V;
+        settings.nTesting = T;
+    }
+    StubPredictor* add(const std::string& name, double factor, unsigned n = 60)
+    {
+        auto* p = new StubPredictor(name, ramp(n), factor);
+        analyzer.addPredictor(yasper::ptr<Predictor>(p), name);
+        return p;
+    }
+    std::vector<std::string> order() const
+    {
+        std::vector<std::string> names;
+        for (const AnalyseInfo& r : analyzer.variantResults)
+            names.push_back(r.predictorName());
+        return names;
+    }
+    RecordingSettings settings;
+    SerieAnalyzer analyzer;
+};
+
+const double twoThirds = 2.0 / 3.0; // relative error of a forecast twice the truth
+
+} // namespace
+
+TEST(SerieAnalyzer, SplitsSixtyIntoLearningValidationAndTesting)
+{
+    Fixture f(18, 6);
+    StubPredictor* p = f.add("p", 1.0);
+    const doubleVector v = ramp(60);
+    f.analyzer.analyzeSerieOld(v);
+
+    EXPECT_EQ(f.analyzer.learnValues, ramp(36));
+    EXPECT_EQ(f.analyzer.validationValues, ramp(18, 37));
+    EXPECT_EQ(f.analyzer.testValues, ramp(6, 55));
+    ASSERT_EQ(p->valuesSet.size(), 2u);
+    EXPECT_EQ(p->valuesSet[0], ramp(36));
+    EXPECT_EQ(p->valuesSet[1], ramp(54));
+    std::vector<unsigned> expected(24);
+    std::iota(expected.begin(), expected.end(), 36u);
+    EXPECT_EQ(p->asked, expected);
+    EXPECT_EQ(p->readyCalls, 2);
+    EXPECT_EQ(f.analyzer.variantResults[0].validationError, 0.0);
+    EXPECT_EQ(f.analyzer.variantResults[0].testingError, 0.0);
+    EXPECT_EQ(p->getValues(), ramp(54));
+}
+
+TEST(SerieAnalyzer, WithoutTestingPartTheTestingErrorStaysMinusOne)
+{
+    Fixture f(18, 0);
+    StubPredictor* p = f.add("p", 2.0);
+    f.analyzer.analyzeSerieOld(ramp(60));
+    ASSERT_EQ(p->valuesSet.size(), 1u);
+    EXPECT_EQ(p->valuesSet[0], ramp(42));
+    std::vector<unsigned> expected(18);
+    std::iota(expected.begin(), expected.end(), 42u);
+    EXPECT_EQ(p->asked, expected);
+    EXPECT_NEAR(f.analyzer.variantResults[0].validationError, twoThirds, 1e-12);
+    EXPECT_EQ(f.analyzer.variantResults[0].testingError, -1.0);
+    EXPECT_TRUE(f.analyzer.testValues.size() == 0);
+}
+
+TEST(SerieAnalyzer, StopAtTheThirdCallbackLeavesTheRestUnevaluatedAndLast)
+{
+    Fixture f(18, 6, 3);
+    std::vector<StubPredictor*> stubs = {f.add("a", 3.0), f.add("b", 1.0), f.add("c", 2.0), f.add("d", 1.0),
+                                         f.add("e", 1.0)};
+    f.analyzer.analyzeSerieOld(ramp(60));
+
+    EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 5}, {1, 5}, {2, 5}}));
+    EXPECT_EQ(f.settings.events,
+              (std::vector<std::string>{"gauge 0", "watch", "gauge 1", "watch", "gauge 2", "watch"}));
+    EXPECT_TRUE(stubs[3]->valuesSet.empty());
+    EXPECT_TRUE(stubs[4]->valuesSet.empty());
+    // Unreached variants keep -1 and must not come out best.
+    EXPECT_EQ(f.order(), (std::vector<std::string>{"b", "c", "a", "d", "e"}));
+    const auto& r = f.analyzer.variantResults;
+    EXPECT_EQ(r[0].validationError, 0.0);
+    EXPECT_NEAR(r[1].validationError, twoThirds, 1e-12);
+    EXPECT_NEAR(r[2].validationError, 1.0, 1e-12);
+    EXPECT_EQ(r[3].validationError, -1.0);
+    EXPECT_EQ(r[3].testingError, -1.0);
+    EXPECT_EQ(r[4].validationError, -1.0);
+    EXPECT_EQ(f.analyzer.bestPredictor().get(), stubs[1]);
+}
+
+TEST(SerieAnalyzer, FailingVariantsKeepMinusOneAndSortLast)
+{
+    Fixture f(18, 6);
+    StubPredictor* learnFails = f.add("learnFails", 1.0);
+    learnFails->failWhenPreparedOn = 36;
+    StubPredictor* testFails = f.add("testFails", 2.0);
+    testFails->failWhenPreparedOn = 54;
+    f.add("good", 3.0);
+    f.analyzer.analyzeSerieOld(ramp(60));
+
+    EXPECT_EQ(f.settings.gauges.size(), 3u);
+    EXPECT_EQ(f.order(), (std::vector<std::string>{"testFails", "good", "learnFails"}));
+    const auto& r = f.analyzer.variantResults;
+    EXPECT_NEAR(r[0].validationError, twoThirds, 1e-12);
+    EXPECT_EQ(r[0].testingError, -1.0);
+    EXPECT_NEAR(r[1].testingError, 1.0, 1e-12);
+    EXPECT_EQ(r[2].validationError, -1.0);
+    EXPECT_EQ(r[2].testingError, -1.0);
+    EXPECT_EQ(f.analyzer.bestPredictor().get(), testFails);
+}
+
+namespace
+{
+class SyntaxFailing : public StubPredictor
+{
+  public:
+    SyntaxFailing() : StubPredictor("syntax", ramp(60)) {}
+    void getReady() override { throw new ESyntax("Bad rule.", 2, "ve sm"); }
+};
+} // namespace
+
+// The sanitizer's leak check shows that the error thrown by pointer is deleted.
+TEST(SerieAnalyzer, SyntaxErrorOfAVariantIsDeletedAndTheVariantSortsLast)
+{
+    Fixture f(18, 6);
+    f.analyzer.addPredictor(yasper::ptr<Predictor>(new SyntaxFailing), "syntax");
+    f.add("good", 2.0);
+    f.analyzer.analyzeSerieOld(ramp(60));
+    EXPECT_EQ(f.order(), (std::vector<std::string>{"good", "syntax"}));
+    EXPECT_EQ(f.settings.gauges.size(), 2u);
+}
+
+TEST(SerieAnalyzer, ErrorsCarriedIntoTheListDoNotSurviveAFailure)
+{
+    Fixture f(18, 6);
+    StubPredictor* p = f.add("p", 1.0);
+    p->failWhenPreparedOn = 36;
+    f.add("q", 2.0);
+    f.analyzer.variantResults[0].validationError = 0.01;
+    f.analyzer.variantResults[0].testingError = 0.02;
+    f.analyzer.analyzeSerieOld(ramp(60));
+    EXPECT_EQ(f.order(), (std::vector<std::string>{"q", "p"}));
+    EXPECT_EQ(f.analyzer.variantResults[1].validationError, -1.0);
+    EXPECT_EQ(f.analyzer.variantResults[1].testingError, -1.0);
+}
+
+TEST(SerieAnalyzer, NoValidationValuesGiveNotANumber)
+{
+    Fixture f(0, 0);
+    f.add("p", 1.0);
+    f.analyzer.analyzeSerieOld(ramp(10));
+    EXPECT_TRUE(std::isnan(f.analyzer.variantResults[0].validationError));
+}
+
+TEST(SerieAnalyzer, RejectsWhatCannotBeSplitBeforeTouchingAVariant)
+{
+    struct Case {
+        int V, T;
+        unsigned n;
+    } cases[] = {{18, 6, 23}, {18, 6, 24}, {5, 0, 5}, {0, 3, 2}, {-1, 0, 10}, {0, -2, 10}};
+    for (const Case& c : cases) {
+        Fixture f(c.V, c.T);
+        StubPredictor* p = f.add("p", 1.0);
+        EXPECT_THROW(f.analyzer.analyzeSerieOld(ramp(c.n)), std::invalid_argument) << c.n;
+        EXPECT_TRUE(p->valuesSet.empty());
+        EXPECT_TRUE(f.settings.gauges.empty());
+    }
+    Fixture empty(2, 2);
+    try {
+        empty.analyzer.analyzeSerieOld(ramp(10));
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()), "There are no predictor variants to analyse.");
+    }
+    Fixture shortSerie(18, 6);
+    try {
+        shortSerie.analyzer.initializeData(ramp(23));
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The series of 23 values is too short for 18 validation and 6 testing values.");
+    }
+}
+
+TEST(AnalyseInfo, OrderIsComputedThenInfinityThenNaNThenNeverComputedAndStable)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Entry {
+        const char* name;
+        double error;
+    } entries[] = {{"nan1", nan},    {"never1", -1.0}, {"half", 0.5}, {"inf1", inf},   {"tenth1", 0.1},
+                   {"never2", -1.0}, {"zero", 0.0},    {"nan2", nan}, {"tenth2", 0.1}, {"inf2", inf}};
+    const std::vector<std::string> expected = {"zero", "tenth1", "tenth2", "half",   "inf1",
+                                               "inf2", "nan1",   "nan2",   "never1", "never2"};
+
+    RecordingSettings settings;
+    SerieAnalyzer analyzer(&settings);
+    for (const Entry& e : entries) {
+        analyzer.addPredictor(yasper::ptr<Predictor>(new StubPredictor(e.name, doubleVector())), e.name);
+        analyzer.variantResults.back().validationError = e.error;
+    }
+    auto group = [](const std::string& name) {
+        return std::isdigit(static_cast<unsigned char>(name.back())) ? name.substr(0, name.size() - 1) : name;
+    };
+    const std::vector<std::string> expectedGroups = {"zero", "tenth", "tenth", "half",  "inf",
+                                                     "inf",  "nan",   "nan",   "never", "never"};
+    // Every rotation picks the same best, sorts into the same groups, and
+    // keeps tied entries in the order they had before sorting.
+    for (std::size_t k = 0; k < analyzer.variantResults.size(); ++k) {
+        SerieAnalyzer rotated(analyzer);
+        std::rotate(rotated.variantResults.begin(), rotated.variantResults.begin() + k,
+                    rotated.variantResults.end());
+        std::vector<std::string> before;
+        for (const AnalyseInfo& r : rotated.variantResults)
+            before.push_back(r.predictorName());
+        EXPECT_EQ(rotated.bestPredictor()->getName(), "zero");
+        rotated.sortResults();
+        std::vector<std::string> names, groups;
+        for (const AnalyseInfo& r : rotated.variantResults) {
+            names.push_back(r.predictorName());
+            groups.push_back(group(r.predictorName()));
+        }
+        EXPECT_EQ(groups, expectedGroups) << "rotation " << k;
+        for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+            if (groups[i] != groups[i + 1])
+                continue;
+            auto first = std::find(before.begin(), before.end(), names[i]);
+            auto second = std::find(before.begin(), before.end(), names[i + 1]);
+            EXPECT_LT(first, second) << "rotation " << k << ": " << names[i] << " " << names[i + 1];
+        }
+        if (k == 0) {
+            EXPECT_EQ(names, expected);
+        }
+    }
+
+    SerieAnalyzer onlyFailures(&settings);
+    for (const Entry& e : {Entry{"never", -1.0}, Entry{"nan", nan}, Entry{"inf", inf}}) {
+        onlyFailures.addPredictor(yasper::ptr<Predictor>(new StubPredictor(e.name, doubleVector())), e.name);
+        onlyFailures.variantResults.back().validationError = e.error;
+    }
+    EXPECT_EQ(onlyFailures.bestPredictor()->getName(), "inf");
+    EXPECT_TRUE(SerieAnalyzer(&settings).bestPredictor().isNull());
+}
+
+TEST(SerieInfo, KeepsResultsNameAndValues)
+{
+    Fixture f(2, 1);
+    f.add("p", 1.0, 10);
+    f.analyzer.analyzeSerieOld(ramp(10));
+    SerieInfo info(f.analyzer, "Sales", Serie(ramp(10)));
+    EXPECT_EQ(info.serieName, "Sales");
+    EXPECT_EQ(info.serieData.getValues(), ramp(10));
+    EXPECT_EQ(info.size(), 1u);
+    EXPECT_EQ(info.variantResults[0].variant.get(), f.analyzer.variantResults[0].variant.get());
+    EXPECT_EQ(info.testValues, (doubleVector{10}));
+}

@@ -1,0 +1,179 @@
+#include "forecast/data_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace wexal;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class SerieFile : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "kelvaro-serie-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    std::string write(const std::string& fileName, const std::string& content)
+    {
+        const fs::path path = dir / fileName;
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+        return path.string();
+    }
+
+    fs::path dir;
+};
+
+struct Expected {
+    const char* label;
+    std::string content;
+    const char* fileName;
+    std::string name;
+    std::string comment;
+    std::vector<double> values;
+};
+
+std::string numbered_lines(int count)
+{
+    std::string s = "Big\n";
+    for (int i = 1; i <= count; ++i)
+        s += std::to_string(i) + ",5\n";
+    return s;
+}
+
+std::vector<double> halves(int count)
+{
+    std::vector<double> v;
+    for (int i = 1; i <= count; ++i)
+        v.push_back(i + 0.5);
+    return v;
+}
+
+} // namespace
+
+TEST_F(SerieFile, ReadsNameCommentAndValues)
+{
+    const std::string longLine(100000, '9');
+    const std::string longBlanks(100000, ' ');
+    const std::string longName(100000, 'n');
+    const Expected cases[] = {
+        {"name and values", "Sales\n1,5\n2,5\n3,5\n", "a.txt", "Sales", "", {1.5, 2.5, 3.5}},
+        {"comment line", "# from 1990\nSales\n1,5\n", "a.txt", "Sales", "from 1990", {1.5}},
+        {"comment glued to hash", "#monthly sales\nSales\n1,5\n", "a.txt", "Sales", "sales", {1.5}},
+        {"name on the comment line's next token",
+         "# c\n\n\n  Sales 1,5\n2,5\n",
+         "a.txt",
+         "Sales",
+         "c",
+         {1.5, 2.5}},
+        {"no name: file name after backslash", "12,5\n13,5\n", "dir\\data.txt", "data.txt", "", {12.5, 13.5}},
+        {"no name: file name after slash", "12,5\n13,5\n", "data.txt", "data.txt", "", {12.5, 13.5}},
+        {"index and value", "1 12,5\n2 13,5\n", "idx.txt", "idx.txt", "", {12.5, 13.5}},
+        {"single index and value", "1 12,5\n", "one.txt", "one.txt", "", {12.5}},
+        {"second token of three", "S\n1 2 3\n4\n", "a.txt", "S", "", {2, 4}},
+        {"blank line adds nothing", "S\n1,5\n   \t \n2,5\n", "a.txt", "S", "", {1.5, 2.5}},
+        {"value on the name's line", "S 7\n8\n", "a.txt", "S", "", {7, 8}},
+        {"name with a blank", "monthly sales\n1\n2\n", "a.txt", "monthly", "", {}},
+        {"sign or comma begins a name", "-5\n1\n", "a.txt", "-5", "", {1}},
+        {"comma begins a name", ",5\n1\n", "a.txt", ",5", "", {1}},
+        {"number then letters ends the values", "S\n2,5a\n3\n", "a.txt", "S", "", {2.5}},
+        {"decimal point ends the values", "S\n12.5\n13.5\n", "a.txt", "S", "", {12}},
+        {"comment only", "# comment\n", "a.txt", "#", "comment", {}},
+        {"comment only without text", "#\n", "a.txt", "#", "", {}},
+        {"1200 lines give 1000 values", numbered_lines(1200), "a.txt", "Big", "", halves(1000)},
+        {"carriage returns", "# c \r\nSales\r\n1,5\r\n2,5\r\n", "a.txt", "Sales", "c", {1.5, 2.5}},
+        {"value out of double range", "S\n1,5\n1e999\n2,5\n", "a.txt", "S", "", {1.5}},
+        {"negative value out of range", "S\n1,5\n-1e999\n2,5\n", "a.txt", "S", "", {1.5}},
+        {"line of 100 000 digits", "S\n1,5\n" + longLine + "\n2,5\n", "a.txt", "S", "", {1.5}},
+        {"line of 100 000 blanks", "S\n1,5\n" + longBlanks + "\n2,5\n", "a.txt", "S", "", {1.5, 2.5}},
+        {"name of 100 000 characters", longName + "\n1\n", "a.txt", longName, "", {1}},
+        {"binary bytes",
+         std::string("\x01\x02\xff\x00"
+                     "abc\n1,5\n\x80\x90 2,5\n\x00\n3\n",
+                     23),
+         "a.txt",
+         std::string("\x01\x02\xff\x00"
+                     "abc",
+                     7),
+         "",
+         {1.5, 2.5}},
+    };
+    for (const Expected& c : cases) {
+        const std::string path = write(c.fileName, c.content);
+        Serie serie(doubleVector{99});
+        std::string name, comment;
+        ASSERT_NO_THROW(DataAnalyzer::LoadSerie(path, serie, name, comment)) << c.label;
+        EXPECT_EQ(name, c.name) << c.label;
+        EXPECT_EQ(comment, c.comment) << c.label;
+        EXPECT_EQ(serie.getValues(), doubleVector(c.values.begin(), c.values.end())) << c.label;
+    }
+}
+
+TEST_F(SerieFile, NoTokenOrNoFileIsNoSerieData)
+{
+    const std::vector<std::string> paths = {write("empty.txt", ""), write("blank.txt", " \n\t\r\n\f\v  \n"),
+                                            (dir / "missing.txt").string(), dir.string()};
+    for (const std::string& path : paths) {
+        Serie serie(doubleVector{99});
+        std::string name = "", comment = "";
+        try {
+            DataAnalyzer::LoadSerie(path, serie, name, comment);
+            ADD_FAILURE() << path << ": no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "No serie data") << path;
+        }
+        EXPECT_EQ(serie.getValues(), (doubleVector{99})) << path;
+    }
+}
+
+TEST_F(SerieFile, CommentIsLeftAloneWithoutACommentLine)
+{
+    const std::string path = write("a.txt", "Sales\n1\n");
+    Serie serie;
+    std::string name, comment = "kept";
+    DataAnalyzer::LoadSerie(path, serie, name, comment);
+    EXPECT_EQ(comment, "kept");
+}
+
+TEST_F(SerieFile, ArbitraryBytesNeverCrash)
+{
+    unsigned state = 12345;
+    for (int file = 0; file < 20; ++file) {
+        std::string content(4096, '\0');
+        for (char& c : content) {
+            state = state * 1103515245u + 12345u;
+            c = static_cast<char>(state >> 16);
+        }
+        // Some files lean on digits, commas and line ends, so values are read.
+        if (file % 2 == 1)
+            for (std::size_t i = 0; i < content.size(); ++i)
+                if (i % 3 != 0)
+                    content[i] = "0123456789,\n -e"[static_cast<unsigned char>(content[i]) % 15];
+        const std::string path = write("random.txt", content);
+        Serie serie;
+        std::string name, comment;
+        try {
+            DataAnalyzer::LoadSerie(path, serie, name, comment);
+            EXPECT_FALSE(name.empty());
+            EXPECT_LE(serie.size(), 1000u);
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "No serie data");
+        }
+    }
+}

@@ -1,0 +1,313 @@
+#include "forecast/decomposer.h"
+#include "forecast/linear_trend.h"
+#include "forecast/season_producer.h"
+#include "forecast/trend_season_serie.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forecast/select.h"
+#include "kit/yasper/yasper.h"
+
+using namespace wexal;
+
+namespace
+{
+
+using Log = std::shared_ptr<std::vector<std::string>>;
+
+// A trend that is the same level everywhere.
+class ConstantTrend : public TrendProducer
+{
+  public:
+    explicit ConstantTrend(double level, Log log = nullptr) : level(level), log(std::move(log)) {}
+
+    std::string getName() override { return "T"; }
+    std::string description() override
+    {
+        if (log)
+            log->push_back("trend");
+        return "constant";
+    }
+    void getReady() override { ++readyCalls; }
+    double doPredict(unsigned j) override { return getTrendValue(size() + j); }
+    double getTrendValue(unsigned) override
+    {
+        checkReady();
+        return level;
+    }
+
+    double level;
+    Log log;
+    int readyCalls = 0;
+};
+
+// A season producer with one known forecast.
+class FixedSeason : public SeasonProducer
+{
+  public:
+    FixedSeason(double forecast, Log log = nullptr)
+        : SeasonProducer(1, 12), forecast(forecast), log(std::move(log))
+    {
+    }
+
+    std::string getName() override { return "S"; }
+    std::string description() override
+    {
+        if (log)
+            log->push_back("season");
+        return SeasonProducer::description();
+    }
+    void getReady() override {}
+    double doPredict(unsigned) override { return forecast; }
+
+    double forecast;
+    Log log;
+};
+
+class RecordingAdditive : public AdditiveDecomposer
+{
+  public:
+    explicit RecordingAdditive(Log log) : AdditiveDecomposer(0), log(std::move(log)) {}
+    std::string getDescription() const override
+    {
+        log->push_back("decomposer");
+        return AdditiveDecomposer::getDescription();
+    }
+    Log log;
+};
+
+// Seasons of 12: 1..12, 12..1, then each the sum of the two before.
+doubleVector sum_seasons(unsigned count)
+{
+    doubleVector v(12 * count);
+    for (unsigned i = 0; i < v.size(); ++i)
+        v[i] = i < 12 ? i + 1 : i < 24 ? 24 - i : v[i - 24] + v[i - 12];
+    return v;
+}
+
+yasper::ptr<Decomposer> make_decomposer(bool additive, unsigned offset)
+{
+    if (additive)
+        return yasper::ptr<Decomposer>(new AdditiveDecomposer(offset));
+    return yasper::ptr<Decomposer>(new MultiplicativeDecomposer(offset));
+}
+
+} // namespace
+
+TEST(Decomposer, KindsComposeAndDecompose)
+{
+    struct Case {
+        bool additive;
+        double season, trend, composed;
+        const char* description;
+        const char* symbol;
+    };
+    const Case cases[] = {
+        {true, -1.5, 10.0, 8.5, "Additive", "+"},
+        {false, 1.1, 10.0, 11.0, "Multiplicative", "*"},
+        {true, 0.0, -4.0, -4.0, "Additive", "+"},
+        {false, 0.5, -4.0, -2.0, "Multiplicative", "*"},
+    };
+    for (const Case& c : cases) {
+        const yasper::ptr<Decomposer> d = make_decomposer(c.additive, 0);
+        EXPECT_DOUBLE_EQ(d->compose(c.season, c.trend), c.composed);
+        // decompose undoes compose
+        EXPECT_DOUBLE_EQ(d->decompose(c.composed, c.trend), c.season);
+        EXPECT_EQ(d->getDescription(), c.description);
+        EXPECT_EQ(d->getOperatorSymbol(), c.symbol);
+    }
+}
+
+TEST(Decomposer, OffsetShiftsTheDetrendedSeries)
+{
+    // v = 2 + i, fitted over x = i + 1: the trend at index i is 1 + i.
+    doubleVector v(30);
+    for (unsigned i = 0; i < 30; ++i)
+        v[i] = 2.0 + i;
+    for (bool additive : {true, false}) {
+        yasper::ptr<LinearTrend> trend(new LinearTrend);
+        const yasper::ptr<Decomposer> d = make_decomposer(additive, 6);
+        d->setTrend(trend);
+        d->setValues(v);
+
+        EXPECT_EQ(d->size(), 24u);
+        EXPECT_EQ(trend->size(), 30u);
+        for (unsigned i = 6; i < 30; ++i) {
+            const double expected = additive ? 1.0 : (2.0 + i) / (1.0 + i);
+            EXPECT_NEAR(d->getValue(i), expected, 1e-12) << "index " << i;
+            EXPECT_NEAR((*d)[i], expected, 1e-12) << "index " << i;
+        }
+        EXPECT_DOUBLE_EQ(d->getValues()[0], d->getValue(6));
+        EXPECT_THROW(d->getValue(5), std::out_of_range);
+        EXPECT_THROW(d->getValue(0), std::out_of_range);
+        EXPECT_THROW(d->getValue(30), std::out_of_range);
+    }
+}
+
+TEST(Decomposer, RangeTextWithoutOffsetIsTheSeriesOne)
+{
+    AdditiveDecomposer d(0);
+    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(0.0)));
+    d.setValues(doubleVector(10));
+    try {
+        d.getValue(12);
+        FAIL() << "no throw";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Index 12 out of range <0, 9>");
+    }
+}
+
+TEST(Decomposer, SeriesShorterThanTheOffsetLeavesNoDetrendedValue)
+{
+    MultiplicativeDecomposer d(6);
+    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(2.0)));
+    d.setValues({1, 2, 3});
+    EXPECT_EQ(d.size(), 0u);
+    EXPECT_THROW(d.getValue(6), std::out_of_range);
+}
+
+TEST(Decomposer, SetValuesWithoutATrendThrows)
+{
+    AdditiveDecomposer d(0);
+    EXPECT_THROW(d.setValues({1, 2, 3}), std::logic_error);
+}
+
+TEST(Decomposer, OwnValuesCanBeSetAgain)
+{
+    AdditiveDecomposer d(0);
+    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(1.0)));
+    d.setValues({5, 6, 7});
+    d.setValues(d.getValues());
+    EXPECT_EQ(d.getValues(), doubleVector({3, 4, 5}));
+}
+
+TEST(TrendSeasonSerie, ComposesTheTwoForecasts)
+{
+    struct Case {
+        bool additive;
+        double season;
+        double expected;
+    };
+    for (const Case& c : {Case{true, -1.5, 8.5}, Case{false, 1.1, 11.0}}) {
+        TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(10.0)),
+                                 yasper::ptr<SeasonProducer>(new FixedSeason(c.season)),
+                                 make_decomposer(c.additive, 0));
+        variant.setValues(doubleVector(24) + 10.0);
+        EXPECT_DOUBLE_EQ(variant.predict(0), c.expected);
+        EXPECT_DOUBLE_EQ(variant[30], c.expected);
+    }
+}
+
+TEST(TrendSeasonSerie, SeasonProducerForecastsTheDetrendedSeries)
+{
+    const doubleVector fixture = sum_seasons(7);
+    const doubleVector seasons(fixture.begin(), fixture.begin() + 60);
+    struct Case {
+        bool additive;
+        double level;
+    };
+    for (const Case& c : {Case{true, 100.0}, Case{false, 2.0}}) {
+        yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
+        TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(c.level)), season,
+                                 make_decomposer(c.additive, 0));
+        variant.setValues(c.additive ? seasons + c.level : seasons * c.level);
+
+        const doubleVector f = select(variant, 60, 84, 1);
+        EXPECT_EQ(season->getValues(), seasons);
+        for (unsigned j = 0; j < 24; ++j) {
+            const double expected = c.additive ? fixture[60 + j] + c.level : fixture[60 + j] * c.level;
+            EXPECT_NEAR(f[j], expected, 1e-7) << "index " << 60 + j;
+        }
+    }
+}
+
+TEST(TrendSeasonSerie, OffsetSeasonsCountFromTheOffset)
+{
+    // Six leading values, then the seasonal fixture: with offset 6 the
+    // seasons of the detrended series start at index 6.
+    const doubleVector fixture = sum_seasons(6);
+    doubleVector v(66);
+    for (unsigned i = 0; i < 66; ++i)
+        v[i] = 100.0 + (i < 6 ? -50.0 * i : fixture[i - 6]);
+    yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
+    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(100.0)), season,
+                             make_decomposer(true, 6));
+    variant.setValues(v);
+    EXPECT_NEAR(variant.predict(0), 100.0 + fixture[60], 1e-7);
+    EXPECT_EQ(season->size(), 60u);
+}
+
+TEST(TrendSeasonSerie, LinearSeriesIsContinuedExactly)
+{
+    // The line's trend at index t is t, one below the value 1 + t; the
+    // detrended ones continue as ones.
+    doubleVector v(60);
+    for (unsigned i = 0; i < 60; ++i)
+        v[i] = 1.0 + i;
+    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new LinearTrend),
+                             yasper::ptr<SeasonProducer>(new SeasonProducer(1, 12)),
+                             yasper::ptr<Decomposer>(new AdditiveDecomposer(0)));
+    variant.setValues(v);
+    for (unsigned j = 0; j < 18; ++j)
+        EXPECT_NEAR(variant.predict(j), 61.0 + j, 1e-9) << "step " << j;
+}
+
+TEST(TrendSeasonSerie, NameNestsItsParts)
+{
+    for (bool additive : {true, false}) {
+        TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(1.0)),
+                                 yasper::ptr<SeasonProducer>(new SeasonProducer(3, 12)),
+                                 make_decomposer(additive, 0));
+        EXPECT_EQ(variant.getName(),
+                  additive ? "Trend-Season{T + Stationary(3)}" : "Trend-Season{T * Stationary(3)}");
+    }
+}
+
+TEST(TrendSeasonSerie, DescriptionAsksDecomposerSeasonTrendInThisOrder)
+{
+    Log log(new std::vector<std::string>);
+    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(1.0, log)),
+                             yasper::ptr<SeasonProducer>(new FixedSeason(0.0, log)),
+                             yasper::ptr<Decomposer>(new RecordingAdditive(log)));
+    variant.setValues(doubleVector(24) + 1.0);
+    EXPECT_EQ(variant.getDescription(),
+              "TrendSeason[Trend: constant, Season: Stationary[Free Seasons: 1], Decomposition: Additive]");
+    EXPECT_EQ(*log, std::vector<std::string>({"decomposer", "season", "trend"}));
+}
+
+TEST(TrendSeasonSerie, GetTrendPreparesOnTheCurrentValues)
+{
+    yasper::ptr<ConstantTrend> trend(new ConstantTrend(1.0));
+    yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
+    TrendSeasonSerie variant(trend, season, yasper::ptr<Decomposer>(new AdditiveDecomposer(0)));
+
+    variant.setValues(sum_seasons(5));
+    EXPECT_EQ(trend->size(), 0u);
+    EXPECT_EQ(variant.getTrend(), yasper::ptr<TrendProducer>(trend));
+    EXPECT_EQ(trend->size(), 60u);
+    EXPECT_EQ(season->size(), 60u);
+    EXPECT_EQ(trend->readyCalls, 1);
+
+    // New values prepare the parts again.
+    variant.setValues(sum_seasons(4));
+    variant.getTrend();
+    EXPECT_EQ(trend->size(), 48u);
+    EXPECT_EQ(trend->readyCalls, 2);
+}
+
+TEST(TrendSeasonSerie, FailuresOfThePartsPassThrough)
+{
+    // 3 complete seasons are too few for 2 free seasons.
+    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(1.0)),
+                             yasper::ptr<SeasonProducer>(new SeasonProducer(2, 12)),
+                             yasper::ptr<Decomposer>(new AdditiveDecomposer(0)));
+    variant.setValues(sum_seasons(3));
+    EXPECT_THROW(variant.predict(0), std::domain_error);
+    variant.setValues(sum_seasons(4));
+    EXPECT_NO_THROW(variant.predict(0));
+}
