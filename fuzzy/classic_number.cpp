@@ -1,0 +1,45 @@
+#include "fuzzy/classic_number.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <locale>
+#include <sstream>
+#include <strings.h>
+#include <system_error>
+
+std::string classic_g(double x)
+{
+    // The default float format of a stream at precision 6 is "%g".
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << x;
+    return s.str();
+}
+
+bool read_classic_number(const char*& p, double& value)
+{
+    const char* q = p;
+    while (std::isspace(static_cast<unsigned char>(*q)))
+        ++q;
+    bool negative = false;
+    if (*q == '+' || *q == '-') {
+        negative = *q == '-';
+        ++q;
+    }
+    if (strncasecmp(q, "inf", 3) == 0 || strncasecmp(q, "nan", 3) == 0)
+        return false;
+    if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X'))
+        return false;
+    double magnitude = 0;
+    std::from_chars_result r = std::from_chars(q, q + std::strlen(q), magnitude, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range)
+        return false;
+    if (r.ec != std::errc()) {
+        value = 0;
+        return true;
+    }
+    value = negative ? -magnitude : magnitude;
+    p = r.ptr;
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Number text of the expression language, always in the classic "C" locale:
+// the toolkit may change the process locale, the cell texts must not change.
+
+#include <string>
+
+// The "%g" form of x.
+std::string classic_g(double x);
+
+// Reads a number at p as atof would (leading white space, an optional sign,
+// a decimal number with an optional exponent) and sets p past it; without a
+// number the result is 0 and p is unchanged. Returns false, p unchanged, for
+// what must not become a number: "inf", "nan", hexadecimal floats and values
+// that overflow.
+bool read_classic_number(const char*& p, double& value);
