@@ -1,0 +1,14 @@
+#include "forecast/linear_predictor.h"
+
+namespace wexal
+{
+
+double LinearPredictor::getValue(unsigned t)
+{
+    const unsigned n = size();
+    if (t < n)
+        return valueArray[t];
+    return predict(t - n);
+}
+
+} // namespace wexal
