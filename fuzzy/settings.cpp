@@ -85,22 +85,7 @@ CBasicSettings::~CBasicSettings()
 
 char* CBasicSettings::getName() { return strdup("basic"); }
 
-CFuzzyDiscreteSet* CBasicSettings::getDiscreteMeaning(char* text, int /*n*/)
-{
-    notAvailable("evaluation of expressions not available", 0, text);
-}
-
 CFuzzyQuadraticSet* CBasicSettings::getMeaning(atTerms /*term*/, int /*hedge*/) { return nullptr; }
-
-CFuzzyQuadraticSet* CBasicSettings::getFuzzyConst(double /*x*/)
-{
-    notAvailable("fuzzy numbers not available", 0, nullptr);
-}
-
-int CBasicSettings::str2lingTerm(char* text, CLingTerm& /*record*/)
-{
-    notAvailable("reading of evaluative terms not available", 0, text);
-}
 
 int CBasicSettings::copyUserExpressions(CBasicSettings* other)
 {

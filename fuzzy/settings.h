@@ -58,6 +58,9 @@ class CBasicSettings : public CSettings
     virtual CFuzzyQuadraticSet* getFuzzyConst(double x);
     // Reads an expression of one atomic term into the record.
     virtual int str2lingTerm(char* text, CLingTerm& record);
+    // Parses text with the settings' parser and lets the tree fill the
+    // record; 1 when it parsed, 0 when not.
+    int getStructOfLingExpr(char* text, CLingTerm& record);
     // Appends copies of the other's user terms; returns 0.
     virtual int copyUserExpressions(CBasicSettings* other);
     // Makes the record the user term of highest degree at x; 0 without user terms.

@@ -125,12 +125,6 @@ TEST(SettingsBasic, PartsNotYetBuiltSayIt)
     EXPECT_STREQ(error->m_text, "sm");
     EXPECT_EQ(messageOf(error), "syntax checker not available");
     try {
-        s.getDiscreteMeaning(text, 11);
-        ADD_FAILURE() << "no error";
-    } catch (ESyntax* e) {
-        EXPECT_EQ(messageOf(e), "evaluation of expressions not available");
-    }
-    try {
         s.checkExpr();
         ADD_FAILURE() << "no error";
     } catch (ESyntax* e) {

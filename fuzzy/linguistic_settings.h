@@ -1,0 +1,78 @@
+#pragma once
+// The language of evaluative linguistic expressions: the atomic terms small,
+// medium, big and zero with one of eight hedges and, on a symmetric context,
+// a sign. Every meaning is a quadratic set on the normalised context: [0, 1],
+// or [-1, 1] when the settings are bipolar.
+
+#include "fuzzy/array.h"
+#include "fuzzy/lingterm.h"
+#include "fuzzy/settings.h"
+
+class CFuzzyQuadraticSet;
+
+// The four base parameters, in the order the rule-base file keeps them.
+struct ATBasePar {
+    double m_smc2;
+    double m_bic1;
+    double m_mea1;
+    double m_centOfTerms;
+};
+
+class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
+{
+  public:
+    // Rows of the at-term table and columns of each row.
+    enum { rowSmall = 0, rowMedium, rowBig, rowZero };
+    enum { lS = 0, lE, lK, rK, rE, rS };
+    // The number of (term, hedge) pairs that have a meaning.
+    static constexpr int lingTermCount = 25;
+
+    CLinguisticSettings(double low, double high);
+    ~CLinguisticSettings() override;
+
+    char* getName() override;
+
+    // m_bipolar becomes 1 when low = -high; returns it.
+    int setType();
+    // The at-term table from the base parameters.
+    void recomputeAtTerms();
+    // The hedge constants of the term records from the table.
+    void recomputeModifConsts();
+    // Stores the parameters and recomputes the table, not the hedge constants.
+    void setATBasePar(const ATBasePar& par);
+    void getATBasePar(ATBasePar& par) const;
+
+    // A new set, owned by the caller: atomic term 0-11 with hedge -1..7.
+    // Throws ESyntax (position 0, no text) for a pair without a meaning, for
+    // a minus form on a context that is not bipolar, and for base parameters
+    // that give no valid set.
+    CFuzzyQuadraticSet* getMeaning(atTerms term, int hedge) override;
+
+    // Own words first, as 100 + index; then the words of the base settings.
+    int getTermI(char*& cursor) override;
+    int getModI(char*& cursor) override;
+    int getOpI(char*& cursor) override;
+
+    // The typical value of an unsigned record with term 0-3, on the
+    // normalised context.
+    virtual double getTypicalValue(CLingTerm& record);
+    // The expression that best describes the value x of the real context.
+    virtual int findSuitableTerm(double x, CLingTerm* record, int mode);
+    // The same, with a shorter list of hedges and the user terms as well.
+    virtual int findSuitableTerm2(double x, CLingTerm* record, int mode);
+
+    // The first record of this (term, hedge) pair, or null.
+    const CLingTerm* findRecord(int term, int hedge) const;
+
+    CTypedPtrArray<CPtrArray, CLingTerm*> m_lingTerms;
+    double m_smc2;
+    double m_bic1;
+    double m_mea1;
+    double m_centOfTerms;
+    double m_atTermTable[4][6];
+
+  private:
+    // x of the real context on the normalised one, with its sign (0 on a
+    // context that is not bipolar).
+    void normalise(double x, double& u, int& sign) const;
+};
