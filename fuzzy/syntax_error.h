@@ -1,6 +1,7 @@
 #pragma once
 // The engine's syntax error. It is thrown by pointer (throw new ESyntax(...));
-// whoever catches it deletes it.
+// whoever catches it deletes it. The rule base's ESyntaxRB derives from it, so
+// a handler of ESyntax* also catches and deletes that one.
 
 class ESyntax
 {
@@ -9,7 +10,7 @@ class ESyntax
     ESyntax(const char* message, int position, const char* text);
     ESyntax(const ESyntax& other);
     ESyntax& operator=(const ESyntax& other);
-    ~ESyntax();
+    virtual ~ESyntax();
 
     // Writes the error to the standard output, with an arrow under the text
     // up to the fault when the position lies within the text. The arrow is
