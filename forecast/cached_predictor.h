@@ -13,6 +13,14 @@ class CachedPredictor : public Predictor
   public:
     CachedPredictor() = default;
     explicit CachedPredictor(const doubleVector& v) : Predictor(v) {}
+    CachedPredictor(const CachedPredictor&) = default;
+    // Goes through setValues and keeps the emptied cache: the source's
+    // forecasts need not be this object's.
+    CachedPredictor& operator=(const CachedPredictor& other)
+    {
+        Predictor::operator=(other);
+        return *this;
+    }
 
     // Empties the cache; setValue of a single value keeps it.
     void setValues(const doubleVector& v) override;

@@ -23,13 +23,9 @@ void Decomposer::setValues(const doubleVector& v)
 
 double Decomposer::getValue(unsigned i)
 {
-    if (i < offset || i - offset >= size()) {
-        // The bounds are series indexes; with no value the upper one wraps
-        // as a series' own range text does.
-        throw std::out_of_range("Index " + std::to_string(i) + " out of range <" + std::to_string(offset) +
-                                ", " + std::to_string(offset + size() - 1u) + ">");
-    }
-    return valueArray[i - offset];
+    // The range test is the detrended values' own; below the offset the
+    // index wraps round and is out of range as well.
+    return Serie::getValue(i - offset);
 }
 
 double AdditiveDecomposer::compose(double season, double trend) const { return trend + season; }

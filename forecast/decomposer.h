@@ -25,8 +25,9 @@ class Decomposer : public Serie
     // and keeps v[offset ..] with the trend removed. Throws std::logic_error
     // when no trend producer was set.
     void setValues(const doubleVector& v) override;
-    // The detrended value of series index i; below offset, or past the
-    // detrended values, std::out_of_range.
+    // The detrended value of series index i: the range test and its text
+    // are those of the detrended values, so below offset, or past them,
+    // std::out_of_range "Index i-offset out of range <0, count-1>".
     double getValue(unsigned i) override;
 
     // The series value from its two parts.

@@ -39,17 +39,19 @@ double Winters::doPredict(unsigned i)
 void Winters::findAlfa(unsigned m)
 {
     regression(m);
-    // Counted steps, so that rounding never adds a candidate at 1.
-    constexpr int candidates = 15;
+    // The candidates are reached by repeated addition, rounding and all
+    // (0.82 is 0.8200000000000001 here); that gives 15 of them, the last
+    // just above 0.98.
     double best = 0.0;
     double bestSSE = 0.0;
-    for (int k = 0; k < candidates; ++k) {
-        alpha = 0.70 + 0.02 * k;
+    bool first = true;
+    for (alpha = 0.70; alpha < 1.0; alpha += 0.02) {
         initStats();
         const double sse = computeSSE();
-        if (k == 0 || sse < bestSSE) {
+        if (first || sse < bestSSE) {
             best = alpha;
             bestSSE = sse;
+            first = false;
         }
     }
     alpha = best;

@@ -121,7 +121,10 @@ TEST(SerieAnalyzer, FailingVariantsKeepMinusOneAndSortLast)
     f.add("good", 3.0);
     f.analyzer.analyzeSerieOld(ramp(60));
 
-    EXPECT_EQ(f.settings.gauges.size(), 3u);
+    // Progress after every variant, failed or not, the last with i = n - 1.
+    EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(f.settings.events,
+              (std::vector<std::string>{"gauge 0", "watch", "gauge 1", "watch", "gauge 2", "watch"}));
     EXPECT_EQ(f.order(), (std::vector<std::string>{"testFails", "good", "learnFails"}));
     const auto& r = f.analyzer.variantResults;
     EXPECT_NEAR(r[0].validationError, twoThirds, 1e-12);

@@ -264,6 +264,41 @@ TEST(CachedPredictor, FailedHorizonIsComputedAgainNotReturnedAsZero)
     EXPECT_EQ(p.computed, (std::vector<unsigned>{0, 1, 2, 3, 3, 4}));
 }
 
+namespace
+{
+// Forecast t is scale + t.
+class ScaledCached : public CachedPredictor
+{
+  public:
+    explicit ScaledCached(double scale) : scale(scale) {}
+    void getReady() override {}
+    double computePrediction(unsigned t) override { return scale + t; }
+    double scale;
+};
+} // namespace
+
+// Assignment sets the values through setValues, which empties the cache; the
+// source's forecasts are not carried over.
+TEST(CachedPredictor, AssignmentLeavesNoForeignForecasts)
+{
+    ScaledCached source(100);
+    source.setValues(ramp(3));
+    source.predict(2);
+
+    ScaledCached target(300);
+    target.setValues(ramp(1));
+    target.predict(0);
+    static_cast<CachedPredictor&>(target) = source;
+    EXPECT_EQ(target.getValues(), ramp(3));
+    EXPECT_EQ(target.end(), 3u);
+    EXPECT_EQ(target.predict(0), 300.0);
+    EXPECT_EQ(target.predict(2), 302.0);
+
+    ScaledCached copy(source);
+    EXPECT_EQ(copy.end(), 6u);
+    EXPECT_EQ(copy.predict(2), 102.0);
+}
+
 TEST(Select, SteppedRanges)
 {
     const doubleVector v{10, 11, 12, 13, 14, 15};

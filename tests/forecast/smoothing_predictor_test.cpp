@@ -56,6 +56,38 @@ TEST(Winters, ChoosesTheWeightWithTheSmallestError)
     }
 }
 
+// Shows the weight the search settled on.
+class WintersProbe : public wexal::Winters
+{
+  public:
+    double weight() const { return alpha; }
+};
+
+// The candidates are 0.70 with 0.02 added step by step, so the k-th is that
+// running sum to the last bit (0.9000000000000001 for k = 10, where
+// 0.70 + 10 · 0.02 gives 0.8999999999999999).
+TEST(Winters, CandidatesAreReachedByRepeatedAddition)
+{
+    struct Case {
+        doubleVector values;
+        int steps;
+    };
+    const Case cases[] = {
+        {{10, 12, 9, 11, 10, 12, 9, 11, 10, 12, 9, 11}, 10},
+        {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 15, 5, 5, 5, 5, 5, 5}, 14},
+    };
+    for (const Case& c : cases) {
+        double expected = 0.70;
+        for (int k = 0; k < c.steps; ++k)
+            expected += 0.02;
+        WintersProbe w;
+        w.setValues(c.values);
+        w.predict(0);
+        EXPECT_EQ(w.weight(), expected) << c.steps << " steps";
+        EXPECT_NE(w.weight(), 0.70 + 0.02 * c.steps) << c.steps << " steps";
+    }
+}
+
 TEST(Winters, ATieKeepsTheSmallestWeight)
 {
     wexal::Winters w;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -341,6 +342,34 @@ TEST(LinearTrend, DescriptionForms)
     for (const Case& c : cases) {
         LinearTrend trend;
         trend.setValues(c.values);
+        EXPECT_EQ(trend.getDescription(), c.description);
+    }
+}
+
+// A parameter that is not a number counts as not 0 and is written, but is
+// not greater than 0, so it gets no "+".
+TEST(LinearTrend, NotANumberCountsAsNotZero)
+{
+    class Fixed : public LinearTrend
+    {
+      public:
+        Fixed(double a, double b) : fixedA(a), fixedB(b) {}
+        void getReady() override
+        {
+            a = fixedA;
+            b = fixedB;
+        }
+        double fixedA, fixedB;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double a, b;
+        const char* description;
+    };
+    for (const Case& c : {Case{nan, 0.5, "Linear[0.5*t nan]"}, Case{3, nan, "Linear[nan*t +3]"},
+                          Case{nan, nan, "Linear[nan*t nan]"}, Case{0, nan, "Linear[nan*t ]"}}) {
+        Fixed trend(c.a, c.b);
+        trend.setValues({1, 2, 3});
         EXPECT_EQ(trend.getDescription(), c.description);
     }
 }

@@ -162,6 +162,31 @@ TEST(Decomposer, RangeTextWithoutOffsetIsTheSeriesOne)
     }
 }
 
+// The range test is that of the detrended values: the index it names is the
+// series index less the offset, and below the offset it wraps round.
+TEST(Decomposer, RangeTextWithAnOffsetIsTheDetrendedValuesOne)
+{
+    AdditiveDecomposer d(6);
+    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(0.0)));
+    d.setValues(doubleVector(30));
+    struct Case {
+        unsigned i;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{30, "Index 24 out of range <0, 23>"}, Case{31, "Index 25 out of range <0, 23>"},
+          Case{5, "Index 4294967295 out of range <0, 23>"},
+          Case{0, "Index 4294967290 out of range <0, 23>"}}) {
+        try {
+            d.getValue(c.i);
+            ADD_FAILURE() << c.i << ": no throw";
+        } catch (const std::out_of_range& e) {
+            EXPECT_STREQ(e.what(), c.text) << c.i;
+        }
+    }
+    EXPECT_NO_THROW(d.getValue(29));
+}
+
 TEST(Decomposer, SeriesShorterThanTheOffsetLeavesNoDetrendedValue)
 {
     MultiplicativeDecomposer d(6);
