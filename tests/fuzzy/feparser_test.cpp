@@ -375,12 +375,35 @@ TEST(Parser, StructOfLingExpr)
 
 TEST(Parser, TokenTableOrder)
 {
-    // Spot checks of the table that the scanner walks in order.
-    EXPECT_STREQ(_tokens[0].text, "sm");
-    EXPECT_EQ(_tokens[0].token, TOK_SMALL);
-    EXPECT_STREQ(_tokens[21].text, "very roughly");
-    EXPECT_EQ(_tokens[21].value, 7);
-    EXPECT_STREQ(_tokens[29].text, "no");
-    EXPECT_EQ(_tokens[29].value, 8);
-    EXPECT_EQ(_tokens[31].text, nullptr);
+    // The scanner walks the table in this order, and the first row that
+    // matches wins.
+    const TToken want[] = {
+        {"sm", 271, 0},     {"small", 271, 0},
+        {"me", 273, 1},     {"medium", 273, 1},
+        {"bi", 272, 2},     {"big", 272, 2},
+        {"ex", 265, 0},     {"extremely", 265, 0},
+        {"si", 266, 1},     {"significantly", 266, 1},
+        {"ve", 267, 2},     {"very", 267, 2},
+        {"ra", 268, 3},     {"rather", 268, 3},
+        {"ml", 261, 4},     {"more or less", 261, 4},
+        {"ro", 262, 5},     {"roughly", 262, 5},
+        {"qr", 263, 6},     {"quite roughly", 263, 6},
+        {"vr", 264, 7},     {"very roughly", 264, 7},
+        {"ze", 277, 0},     {"zero", 277, 0},
+        {"and", 259, 0},    {"or", 258, 1},
+        {"about", 269, 10}, {"ignor", 276, 0},
+        {"undef", 275, 0},  {"no", 270, 8},
+        {"not", 270, 8},
+    };
+    const int rows = sizeof want / sizeof want[0];
+    ASSERT_EQ(rows, 31);
+    for (int i = 0; i < rows; ++i) {
+        ASSERT_NE(_tokens[i].text, nullptr) << "row " << i;
+        EXPECT_STREQ(_tokens[i].text, want[i].text) << "row " << i;
+        EXPECT_EQ(_tokens[i].token, want[i].token) << "row " << i;
+        EXPECT_EQ(_tokens[i].value, want[i].value) << "row " << i;
+    }
+    EXPECT_EQ(_tokens[rows].text, nullptr);
+    EXPECT_EQ(TOK_NUMBER, 260);
+    EXPECT_EQ(TOK_USERTERM, 274);
 }

@@ -8,6 +8,7 @@
 
 #include "fuzzy/parametric_sets.h"
 #include "fuzzy/syntax_error.h"
+#include "tests/fuzzy/assert_text.h"
 
 namespace
 {
@@ -512,4 +513,101 @@ TEST(LinguisticSettings, FuzzyConstants)
     } catch (ESyntax* e) {
         EXPECT_EQ(messageOf(e), "fuzzy number out of context");
     }
+}
+
+TEST(LinguisticSettings, TypicalValueOfEveryRecord)
+{
+    // Every hedge's level and share, small against the other terms: values
+    // worked from the meanings and the quadratic alpha-cut by hand.
+    CLinguisticSettings s(0, 10);
+    struct Case {
+        int term, hedge;
+        double want;
+    } cases[] = {
+        {0, none, 0.119117}, {0, ex, 0.015412}, {0, si, 0.047647}, {0, ve, 0.071470},   {0, ra, 0.134985},
+        {0, ml, 0.201924},   {0, ro, 0.243161}, {0, qr, 0.281189}, {0, vr, 0.319216},   {2, none, 0.807476},
+        {2, ex, 0.976548},   {2, si, 0.922990}, {2, ve, 0.896585}, {2, ra, 0.799668},   {2, ml, 0.723284},
+        {2, ro, 0.626705},   {2, qr, 0.571564}, {2, vr, 0.516423}, {1, none, 0.407589}, {1, ml, 0.423801},
+        {1, ro, 0.421602},   {1, qr, 0.423311}, {1, vr, 0.425021}, {3, none, 0.007906}, {3, ro, 0.015811},
+    };
+    for (const Case& c : cases) {
+        CLingTerm record(c.term, c.hedge, 0, 0);
+        EXPECT_NEAR(s.getTypicalValue(record), c.want, 5e-7) << c.term << ", " << c.hedge;
+    }
+    // On a bipolar context zero is symmetric around 0 and small keeps the
+    // positive side.
+    CLinguisticSettings bipolar(-10, 10);
+    CLingTerm zero(3, none, 0, 0), roZero(3, ro, 0, 0), small(0, none, 0, 0);
+    EXPECT_NEAR(bipolar.getTypicalValue(zero), 0, 1e-12);
+    EXPECT_NEAR(bipolar.getTypicalValue(roZero), 0, 1e-12);
+    EXPECT_NEAR(bipolar.getTypicalValue(small), 0.119117, 5e-7);
+}
+
+TEST(LinguisticSettings, WideningHedgesMoveTheInnerKernelEdgeByQuarters)
+{
+    // "vr" puts the inner kernel edge onto the middle of the neighbour's inner
+    // slope; "ml", "ro" and "qr" go one, two and three quarters of that way.
+    CLinguisticSettings s(0, 1);
+    const double(&sm)[6] = s.m_atTermTable[0];
+    const double(&me)[6] = s.m_atTermTable[1];
+    const double(&bi)[6] = s.m_atTermTable[2];
+    const double smallTarget = (me[0] + me[1]) / 2; // 0.326
+    const double bigTarget = (me[5] + me[4]) / 2;   // 0.51
+    const double mediumLeft = (sm[5] + sm[4]) / 2;  // 0.3
+    const double mediumRight = (bi[0] + bi[1]) / 2; // 0.52
+    EXPECT_NEAR(smallTarget, 0.326, 1e-12);
+    EXPECT_NEAR(bigTarget, 0.51, 1e-12);
+    EXPECT_NEAR(mediumLeft, 0.3, 1e-12);
+    EXPECT_NEAR(mediumRight, 0.52, 1e-12);
+    const int hedges[4] = {ml, ro, qr, vr};
+    for (int k = 1; k <= 4; ++k) {
+        const int h = hedges[k - 1];
+        const double share = k / 4.0;
+        EXPECT_NEAR(meaning(s, 0, h).p[3], sm[3] + share * (smallTarget - sm[3]), 1e-12) << "small " << h;
+        EXPECT_NEAR(meaning(s, 2, h).p[2], bi[2] + share * (bigTarget - bi[2]), 1e-12) << "big " << h;
+        const Params m = meaning(s, 1, h);
+        EXPECT_NEAR(m.p[2], me[2] + share * (mediumLeft - me[2]), 1e-12) << "medium " << h;
+        EXPECT_NEAR(m.p[3], me[3] + share * (mediumRight - me[3]), 1e-12) << "medium " << h;
+    }
+}
+
+TEST(LinguisticSettings, ZeroOnAContextThatDoesNotBeginAtZero)
+{
+    CLinguisticSettings s(2, 6);
+    const double want[6] = {0, 0, 0, 0, 0.025, 0.05};
+    for (int code : {3, 7, 11})
+        expectParams(meaning(s, code, none), want, 1e-12, "ze on [2, 6], code " + std::to_string(code));
+}
+
+TEST(LinguisticSettings, RatherOnlyWhereTheModeAllowsIt)
+{
+    // Where "ra" fits best, mode 3 of findSuitableTerm passes it by, any
+    // other full mode and findSuitableTerm2 with mode 3 take it.
+    CLinguisticSettings s(0, 10);
+    struct Case {
+        bool second;
+        int mode;
+        double x;
+        const char* text;
+    } cases[] = {
+        {false, 3, 1.5, "ml sm"}, {false, 4, 1.5, "ra sm"}, {false, 2, 7.7, "ra bi"},
+        {false, 3, 7.7, "ml bi"}, {true, 3, 1.5, "ra sm"},  {true, 3, 7.7, "ra bi"},
+        {true, 0, 1.5, "sm"},     {true, 1, 1.5, "ml sm"},  {true, 3, 3, "ro me"},
+    };
+    for (const Case& c : cases) {
+        CLingTerm record(-10, -1, 0, 0);
+        if (c.second)
+            s.findSuitableTerm2(c.x, &record, c.mode);
+        else
+            s.findSuitableTerm(c.x, &record, c.mode);
+        EXPECT_EQ(recordText(record), c.text) << (c.second ? "2" : "") << " x " << c.x << " mode " << c.mode;
+    }
+}
+
+TEST(LinguisticSettingsDeathTest, HedgeConstantsAssertTheOrderOfTheBaseParameters)
+{
+    CLinguisticSettings s(0, 1);
+    s.setATBasePar(ATBasePar{0.05, 0.94, 0.304, 0.95});
+    EXPECT_DEATH(s.recomputeModifConsts(),
+                 assertion_text("(m_smc2 < m_mea1) && (m_mea1 < m_centOfTerms) && (m_centOfTerms < m_bic1)"));
 }
