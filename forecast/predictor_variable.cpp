@@ -46,6 +46,8 @@ double ValueVar::setValue(int, double x) { return x; }
 
 std::string ValueVar::signature() { return "S(t" + lag_text(lag) + ")"; }
 
+yasper::ptr<PredictorVariable> ValueVar::clone() const { return new ValueVar(lag); }
+
 DifferenceVar::DifferenceVar(int L, unsigned order, unsigned step) : lag(L), order(order), step(step)
 {
     if (order == 0)
@@ -60,13 +62,19 @@ int DifferenceVar::begin() { return inner->begin() + static_cast<int>(step); }
 
 double DifferenceVar::getValue(int tau)
 {
-    return inner->getValue(tau) - inner->getValue(tau - static_cast<int>(step));
+    // The operands of '-' have no fixed order; when both reads fail, the
+    // first one decides the range text.
+    const double now = inner->getValue(tau);
+    const double before = inner->getValue(tau - static_cast<int>(step));
+    return now - before;
 }
 
 double DifferenceVar::setValue(int tau, double x)
 {
     return inner->setValue(tau, inner->getValue(tau - static_cast<int>(step)) + x);
 }
+
+yasper::ptr<PredictorVariable> DifferenceVar::clone() const { return new DifferenceVar(lag, order, step); }
 
 std::string DifferenceVar::signature()
 {

@@ -28,6 +28,9 @@ class PredictorVariable
     virtual std::string signature() = 0;
     // The time at which the variable reads series index i.
     virtual int getIndexOfTime(int i) = 0;
+    // A new variable of the same kind, bound to no series, so that an owner
+    // can bind its own copy to itself.
+    virtual yasper::ptr<PredictorVariable> clone() const = 0;
 };
 
 // S(t+L).
@@ -44,6 +47,7 @@ class ValueVar : public PredictorVariable
     double setValue(int tau, double x) override;
     std::string signature() override;
     int getIndexOfTime(int i) override { return i - lag; }
+    yasper::ptr<PredictorVariable> clone() const override;
 
   private:
     Serie* data = nullptr;
@@ -64,6 +68,7 @@ class DifferenceVar : public PredictorVariable
     double setValue(int tau, double x) override;
     std::string signature() override;
     int getIndexOfTime(int i) override { return i - lag; }
+    yasper::ptr<PredictorVariable> clone() const override;
 
   private:
     yasper::ptr<PredictorVariable> inner;

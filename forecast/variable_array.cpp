@@ -13,6 +13,14 @@ yasper::ptr<PredictorVariable> VariableArray::getOutputVariable() const
     return variables.back();
 }
 
+VariableArray VariableArray::clone() const
+{
+    VariableArray copy;
+    for (const auto& v : variables)
+        copy.addVariable(v->clone());
+    return copy;
+}
+
 void VariableArray::setData(Serie* s)
 {
     for (const auto& v : variables)

@@ -23,6 +23,8 @@ class VariableArray
     unsigned dimension() const { return static_cast<unsigned>(variables.size()); }
     // Throws std::out_of_range for an empty array.
     yasper::ptr<PredictorVariable> getOutputVariable() const;
+    // A copy with its own variable objects, bound to no series.
+    VariableArray clone() const;
 
     void setData(Serie* s);
     // The times at which every variable is defined; size() is negative when

@@ -70,6 +70,20 @@ TEST(PredictorVariable, SecondDifferenceOfSquares)
     EXPECT_EQ(d2.getIndexOfTime(3), 3);
 }
 
+// D(tau) is read before D(tau - d): when both lie outside the range the
+// failure names tau itself.
+TEST(PredictorVariable, DifferenceReadsTheLaterValueFirst)
+{
+    Serie s(doubleVector{1, 4, 9, 16});
+    DifferenceVar d(0, 1, 1);
+    d.setData(&s);
+    EXPECT_EQ(range_error(d, -1), "Index -1 out of range <0, 3>");
+    EXPECT_EQ(range_error(d, 5), "Index 5 out of range <0, 3>");
+    DifferenceVar wide(0, 1, 3);
+    wide.setData(&s);
+    EXPECT_EQ(wide.getValue(3), 15.0);
+}
+
 TEST(PredictorVariable, SetValueOfANextDifferenceGivesTheSeriesValue)
 {
     Serie s(doubleVector{1, 4, 9, 16});

@@ -1,0 +1,59 @@
+#pragma once
+// Forecasts every horizon directly: the forecast h steps past the data comes
+// from a rule base learned for exactly that horizon and applied to the last
+// row of the data, never from an earlier forecast.
+
+#include <string>
+
+#include "forecast/cached_predictor.h"
+#include "forecast/predictor_variable.h"
+#include "forecast/variable_array.h"
+
+namespace wexal
+{
+
+class IndependentLingPredictor : public CachedPredictor
+{
+  public:
+    // Keeps its own copies of the inputs.
+    explicit IndependentLingPredictor(const VariableArray& inputs);
+
+    std::string getName() override;
+    // Relearns the rule base of every cached horizon to describe it.
+    std::string description() override;
+    void getReady() override {}
+    // Learns a rule base for the horizon a + 1 on a temporary linguistic
+    // predictor and infers from the last values. Throws
+    // std::invalid_argument when the series leaves no learning row for the
+    // horizon.
+    double computePrediction(unsigned a) override;
+
+    // The output for forecast a.
+    virtual yasper::ptr<PredictorVariable> getOutputVariable(unsigned a) = 0;
+    // New variables, bound to no series: the inputs followed by
+    // getOutputVariable(a).
+    VariableArray getVariables(unsigned a);
+
+  private:
+    VariableArray inputs;
+};
+
+// S(t+h).
+class IndependentValueLingPredictor : public IndependentLingPredictor
+{
+  public:
+    explicit IndependentValueLingPredictor(const VariableArray& inputs) : IndependentLingPredictor(inputs) {}
+
+    yasper::ptr<PredictorVariable> getOutputVariable(unsigned a) override;
+};
+
+// The change over h steps, S[τ + h] − S[τ].
+class IndependentDiffLingPredictor : public IndependentLingPredictor
+{
+  public:
+    explicit IndependentDiffLingPredictor(const VariableArray& inputs) : IndependentLingPredictor(inputs) {}
+
+    yasper::ptr<PredictorVariable> getOutputVariable(unsigned a) override;
+};
+
+} // namespace wexal

@@ -1,0 +1,92 @@
+#include "forecast/linguistic_predictor.h"
+
+#include <sstream>
+#include <vector>
+
+#include "fuzzy/create_rulebase.h"
+#include "fuzzy/rulebase.h"
+
+namespace wexal
+{
+
+namespace
+{
+VariableArray own_variables(const VariableArray& inputs, const yasper::ptr<PredictorVariable>& output)
+{
+    VariableArray vars = inputs.clone();
+    vars.addVariable(output->clone());
+    return vars;
+}
+} // namespace
+
+LinguisticPredictor::LinguisticPredictor(const VariableArray& inputs, yasper::ptr<PredictorVariable> output)
+    : variables(own_variables(inputs, output))
+{
+    variables.setData(this);
+}
+
+LinguisticPredictor::LinguisticPredictor(const doubleVector& values, const VariableArray& inputs,
+                                         yasper::ptr<PredictorVariable> output)
+    : CachedPredictor(values), variables(own_variables(inputs, output))
+{
+    variables.setData(this);
+}
+
+LinguisticPredictor::LinguisticPredictor(const LinguisticPredictor& other)
+    : CachedPredictor(other), variables(other.variables.clone()), ruleBase(other.ruleBase)
+{
+    variables.setData(this);
+}
+
+LinguisticPredictor& LinguisticPredictor::operator=(const LinguisticPredictor& other)
+{
+    if (this != &other) {
+        CachedPredictor::operator=(other);
+        variables = other.variables.clone();
+        variables.setData(this);
+        ruleBase = other.ruleBase;
+    }
+    return *this;
+}
+
+std::string LinguisticPredictor::getName() { return "Ling[" + variables.signature() + "]"; }
+
+std::string LinguisticPredictor::description()
+{
+    std::ostringstream os;
+    os << "Linguistic[";
+    if (ruleBase)
+        os << "Rules count: " << ruleBase->nRules() << ",\n";
+    os << "Signature: " << variables.signature() << "{\n";
+    if (ruleBase)
+        os << ruleBase->getRules();
+    os << "}"
+       << "]";
+    return os.str();
+}
+
+doubleMatrix LinguisticPredictor::getLearningMatrix()
+{
+    variables.setData(this);
+    return variables.getValues();
+}
+
+void LinguisticPredictor::getReady()
+{
+    const doubleMatrix rows = getLearningMatrix();
+    ruleBase = yasper::ptr<CRuleBase>(create_rulebase(rows));
+}
+
+double LinguisticPredictor::computePrediction(unsigned a)
+{
+    checkReady();
+    variables.setData(this);
+    const int tau = variables.getOutputVariable()->getIndexOfTime(static_cast<int>(size() + a));
+    const doubleVector row = variables.getInputValues(tau);
+    // The rule base clamps the inputs in place.
+    std::vector<double> in(row.begin(), row.end());
+    const double d = ruleBase->doInference(in.data());
+    return variables.getOutputVariable()->setValue(tau, d);
+}
+
+} // namespace wexal
