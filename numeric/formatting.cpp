@@ -8,7 +8,13 @@ char global_decimal_point = ',';
 
 void set_decimal_separator(std::ios_base& s, char c)
 {
-    s.imbue(std::locale(std::locale::classic(), new custom_decimal_separator<char>(c, 0)));
+    const std::locale loc(std::locale::classic(), new custom_decimal_separator<char>(c, 0));
+    // ios_base::imbue alone leaves a stream writing and reading with the
+    // number facets of the locale it was built with.
+    if (auto* stream = dynamic_cast<std::basic_ios<char>*>(&s))
+        stream->imbue(loc);
+    else
+        s.imbue(loc);
 }
 
 std::ostream& operator<<(std::ostream& os, decimal_point dp)

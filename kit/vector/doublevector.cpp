@@ -114,11 +114,16 @@ packed_width get_packed_width(std::ostream& os)
 namespace {
 void write_elements(std::ostream& os, const double* first, std::size_t n, packed_width pw)
 {
+    // Elements are right-aligned whatever adjustment the caller left on the
+    // stream, and that adjustment is given back afterwards.
+    const std::ios_base::fmtflags adjust = os.flags() & std::ios_base::adjustfield;
+    os.setf(std::ios_base::right, std::ios_base::adjustfield);
     for (std::size_t i = 0; i < n; ++i) {
         os << std::setw(pw.width) << first[i];
         bool line_end = (i + 1) % static_cast<std::size_t>(pw.count) == 0 || i + 1 == n;
         os << (line_end ? '\n' : ' ');
     }
+    os.setf(adjust, std::ios_base::adjustfield);
 }
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <locale>
 #include <sstream>
 
 TEST(DoubleVector, HoldsZerosAndResizeDiscards)
@@ -66,4 +68,50 @@ TEST(DoubleMatrix, RowPerLine)
     os << setw(1, 2) << m;
     EXPECT_EQ(os.str(), "1 0\n0 4\n");
     EXPECT_EQ(m.column(1), doubleVector({0, 4}));
+}
+
+namespace {
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+} // namespace
+
+// The value line of the result files: packed width 1 with room for one more
+// element than the list holds, so everything stays on one line.
+TEST(DoubleVector, ValueLine)
+{
+    const doubleVector v{0.1, 12.345678, 2, 1e6, 123456, 0.0001, 0.00001, -3.25, 7};
+    std::ostringstream os;
+    os.imbue(std::locale(std::locale::classic(), new CommaPunct));
+    os << setw(1, static_cast<int>(v.size()) + 1) << v;
+    EXPECT_EQ(os.str(), "0,1 12,3457 2 1e+06 123456 0,0001 1e-05 -3,25 7\n");
+}
+
+TEST(DoubleVector, PackedWidthStaysOnTheStream)
+{
+    std::ostringstream os;
+    os << setw(2, 2) << doubleVector{1, 2, 3};
+    os << doubleVector{4, 5};
+    EXPECT_EQ(os.str(), " 1  2\n 3\n 4  5\n");
+    const packed_width pw = get_packed_width(os);
+    EXPECT_EQ(pw.width, 2);
+    EXPECT_EQ(pw.count, 2);
+
+    std::ostringstream fresh;
+    EXPECT_EQ(get_packed_width(fresh).width, 1);
+    EXPECT_EQ(get_packed_width(fresh).count, 4);
+}
+
+TEST(DoubleVector, FormattingAfterwardsAsBefore)
+{
+    // An empty list writes nothing and leaves a pending field width alone.
+    std::ostringstream empty;
+    empty << std::setw(4) << doubleVector{} << 7;
+    EXPECT_EQ(empty.str(), "   7");
+
+    // Right-aligned even on a stream set to the left, which stays so.
+    std::ostringstream left;
+    left << std::left << setw(3, 4) << doubleVector{1, 2};
+    left << std::setw(3) << 5 << "|";
+    EXPECT_EQ(left.str(), "  1   2\n5  |");
 }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <locale>
 #include <sstream>
+#include <string>
 
 using namespace wexal;
 
@@ -36,18 +37,74 @@ TEST(DecimalPoint, DefaultIsTheGlobalSeparatorAtConstruction)
     EXPECT_EQ(decimal_point().separator, saved);
 }
 
+namespace
+{
+// Stands for a locale the toolkit might install: its own number writing and
+// punctuation, with digit grouping.
+struct OddNumPut : std::num_put<char> {
+    iter_type do_put(iter_type out, std::ios_base&, char, double) const override
+    {
+        for (char c : std::string("odd"))
+            *out++ = c;
+        return out;
+    }
+};
+struct GroupingPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ';'; }
+    char do_thousands_sep() const override { return '\''; }
+    std::string do_grouping() const override { return "\3"; }
+};
+} // namespace
+
 TEST(DecimalPoint, IndependentOfProcessLocale)
 {
-    const char* old = std::setlocale(LC_ALL, nullptr);
-    std::string saved = old ? old : "C";
-    std::locale::global(std::locale::classic());
+    std::locale odd(std::locale(std::locale::classic(), new OddNumPut), new GroupingPunct);
+    const std::locale saved = std::locale::global(odd);
     std::ostringstream os;
-    os << decimal_point('.') << 1234.5;
-    EXPECT_EQ(os.str(), "1234.5");
-    std::setlocale(LC_ALL, saved.c_str());
+    os << decimal_point('.') << 1234567.5 << " " << 1234.5;
+    std::istringstream is("1234,5");
+    is >> decimal_point(',');
+    double x = 0;
+    is >> x;
+    const std::string viaString = real_to_string(1234);
+    std::locale::global(saved);
+
+    EXPECT_EQ(os.str(), "1.23457e+06 1234.5");
+    EXPECT_EQ(x, 1234.5);
+    EXPECT_EQ(viaString, "1234");
 }
 
-TEST(RealToString, IntegersHaveNoSeparator) { EXPECT_EQ(real_to_string(12), "12"); }
+// No digit grouping: a thousands separator is neither written nor accepted.
+TEST(DecimalPoint, NoGrouping)
+{
+    std::ostringstream os;
+    os << decimal_point(',') << 1234.5 << " " << 123456.0;
+    EXPECT_EQ(os.str(), "1234,5 123456");
+
+    std::istringstream is("1,234");
+    is >> decimal_point('.');
+    double x = 0, y = 0;
+    is >> x;
+    EXPECT_EQ(x, 1);
+    is >> y;
+    EXPECT_TRUE(is.fail());
+}
+
+TEST(RealToString, UsesTheGlobalSeparator)
+{
+    const char saved = decimal_separator();
+    struct Case {
+        char separator;
+        const char *integer, *real;
+    } cases[] = {{',', "12", "2,5"}, {'.', "12", "2.5"}};
+    for (const Case& c : cases) {
+        decimal_separator(c.separator);
+        EXPECT_EQ(real_to_string(12), c.integer) << c.separator;
+        EXPECT_EQ(real_to_string(2.5), c.real) << c.separator;
+    }
+    decimal_separator(saved);
+    EXPECT_EQ(global_decimal_point, ',');
+}
 
 TEST(Trim, Cases)
 {

@@ -84,6 +84,11 @@ TEST(TFuzzyCover, ShapesByKind)
         {3, "fuzzynumber", 0.6, 0.04 / 0.72},
         {3, "fuzzynumber", 3.4, 0.04 / 0.72},
         {3, "fuzzynumber", 0.4, 0},
+        {3, "fuzzynumber", 2.4, 1},
+        {3, "fuzzynumber", 2.7, 1 - 0.09 / 0.72},
+        {3, "fuzzynumber", 3, 0.5},
+        {3, "fuzzynumber", 3.6, 0},
+        {3, "fuzzynumber", 3.7, 0},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TFuzzyCover> cover(TFuzzyCover::Create(static_cast<TCoveringType>(c.kind), 0, 4));
@@ -225,4 +230,24 @@ TEST(TFTransform, TwoDimensionalFileInArrayOrder)
                                     "0\t1\t2.000000000000000000\n"
                                     "1\t2\t0.250000000000000000\n"
                                     "\n");
+}
+
+// The coverings' numbers are written as printf's %g (six significant digits)
+// and the components as %.18f.
+TEST(TFTransform, ComponentFileNumberFormats)
+{
+    TCoverInfo info{0.1, 1234567, 2, 1};
+    TFTransform ft(1, &info);
+    ft.beginComputation();
+    double p[] = {0.1, 1.0 / 3};
+    ft.computeData(p);
+    ft.endComputation();
+
+    TempFile file;
+    ASSERT_TRUE(ft.saveToFile(file.path.c_str()));
+    EXPECT_EQ(read_file(file.path),
+              "dimensions: 1\n\n"
+              "dim 0:\n  low: 0.1\n  high: 1.23457e+06\n  nodes: 2\n  type: quadratic\n\n"
+              "0\t0.333333333333333315\n"
+              "\n");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using namespace wexal;
@@ -128,4 +130,45 @@ TEST(FTransform, SharesCoverings)
         EXPECT_EQ(c.use_count(), 2);
     }
     EXPECT_EQ(c.use_count(), 1);
+}
+
+// The series F-transform's transform: the points (i, i), i = 0..12, over
+// [0, 12] and over [−0.5, 11.5], each in 2 parts. The value 12 lies outside
+// the second domain and adds nothing.
+TEST(FTransform, SeriesWeights)
+{
+    struct Case {
+        double lo, hi;
+        double weight[3], sum[3];
+    } cases[] = {
+        {0, 12, {3.5, 6, 3.5}, {35.0 / 6, 36, 217.0 / 6}},
+        {-0.5, 11.5, {3, 6, 3}, {55.0 / 12, 33, 341.0 / 12}},
+    };
+    for (const Case& c : cases) {
+        FTransform ft({triangular(c.lo, c.hi, 2)});
+        ft.beginComputation();
+        for (int i = 0; i <= 12; ++i)
+            ft.computeData({double(i), double(i)});
+        ft.endComputation();
+        for (unsigned j = 0; j < 3; ++j) {
+            EXPECT_NEAR(ft.components().element(j).weight, c.weight[j], 1e-12) << c.lo << " " << j;
+            EXPECT_NEAR(ft.components().element(j).sum, c.sum[j], 1e-12) << c.lo << " " << j;
+        }
+    }
+}
+
+// Both cells of the walk receive the additions, also where w is 0: an
+// infinite value on node 1 turns the sum of component 0 into NaN, while
+// component 2, outside the walk, is untouched.
+TEST(FTransform, ZeroWeightCellsStillReceiveTheAdditions)
+{
+    FTransform ft({triangular(0, 12, 2)});
+    ft.beginComputation();
+    ft.computeData({6, std::numeric_limits<double>::infinity()});
+    ft.endComputation();
+    EXPECT_TRUE(std::isnan(ft.components().element(0).sum));
+    EXPECT_EQ(ft.components().element(0).weight, 0);
+    EXPECT_FALSE(ft.components().element(0).defined);
+    EXPECT_EQ(ft.components().element(1).weight, 1);
+    EXPECT_EQ(ft.components().element(2).sum, 0);
 }

@@ -50,6 +50,13 @@ TEST(LoadAllData, StopsAtAThousand)
     doubleVector v = read_with_comma(numbers(1200));
     ASSERT_EQ(v.size(), 1000u);
     EXPECT_EQ(v[999], 999);
+
+    // Nothing past the 1000th number is taken from the stream.
+    std::istringstream is(numbers(1200));
+    load_all_data(is, v);
+    double next = -1;
+    EXPECT_TRUE(is >> next);
+    EXPECT_EQ(next, 1000);
 }
 
 TEST(LoadAllData, KeepsTheFailedState)
