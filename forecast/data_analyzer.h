@@ -1,16 +1,106 @@
 #pragma once
+// The driver of the engine: builds the variant list from the settings record
+// once, judges it on each series it is given, and writes the result files and
+// reports of those analyses.
 
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "forecast/predictor.h"
 #include "forecast/serie.h"
+#include "forecast/serie_analyzer.h"
+#include "forecast/serie_info.h"
+#include "forecast/settings.h"
+#include "forecast/variable_array.h"
+#include "kit/vector/doublevector.h"
+#include "kit/yasper/yasper.h"
 
 namespace wexal
 {
 
+// A predictor that continues the F-transform components of a series, with
+// the name it is logged under. Copies share the predictor.
+class ComponentPredictor
+{
+  public:
+    ComponentPredictor(yasper::ptr<Predictor> component, std::string name);
+
+    std::string componentName;
+    yasper::ptr<Predictor> component;
+};
+
+// The lines of one result list: per entry its errors, its name and its
+// description (left out when describing throws).
+void report_results(std::ostream& out, SerieAnalyzer& results);
+
 class DataAnalyzer
 {
   public:
+    // The settings record is not owned and must outlive the analyser. The
+    // second argument is not used.
+    DataAnalyzer(Settings* settings, unsigned);
+    // Copies would share the variant objects and fight over their values.
+    DataAnalyzer(const DataAnalyzer&) = delete;
+    DataAnalyzer& operator=(const DataAnalyzer&) = delete;
+
     static void LoadSerie(std::string fileName, Serie& serie, std::string& name, std::string& comment);
+
+    // Analyses one series, "" meaning the values in serieValues, and writes
+    // the best variant's result file. The numbers of validation, testing and
+    // forecast values are read once, at the start.
+    void analyze(std::string name);
+    void loadFromFile(std::string name);
+
+    // fileName + "_best.txt". Throws std::runtime_error when no variant
+    // could be computed.
+    void writeResults();
+    void report(std::ostream& out);
+    void writeStats(std::ostream& out);
+    // Leaves a decimal comma on the stream.
+    void writeBestPrediction(std::ostream& out);
+    // The global list's validation errors become the means over the analysed
+    // series, position by position in their sorted lists.
+    void agregateResults();
+
+    void initGlobalResults();
+    void initComponentPredictors();
+    void initRuleComponentPredictor();
+    void initLinguisticComponentPredictor();
+    void initSecondOrderInvTrComponentPredictor();
+    void initSecondOrderAvgCmpComponentPredictor();
+    void addInvVariants(yasper::ptr<Predictor> component, std::string name);
+    void addAvgVariants(yasper::ptr<Predictor> component, std::string name);
+
+    Settings* settings;
+    // The variant list as built, every error -1.
+    SerieAnalyzer globalResults;
+    // The analysis in progress or last done.
+    SerieAnalyzer currentResults;
+    // One entry per analyze; callers read the first.
+    std::vector<SerieInfo> analysedSeries;
+    std::vector<ComponentPredictor> componentPredictors;
+    // The caller sets it before calling analyze with an empty name.
+    doubleVector serieValues;
+    doubleVector valuesWithoutTest;
+    std::string fileName;
+    std::string serieName;
+    std::string serieComment;
+
+  private:
+    // The sizes of the analysis in progress or last done, taken once from
+    // the settings so that a refill during the run cannot change them.
+    struct RunSizes {
+        int validation = 0;
+        int testing = 0;
+        int prediction = 0;
+    };
+    void takeRunSizes();
+    // The components of one input combination with i values, j first and
+    // k second differences, when its size is within the settings' range.
+    void addLinguisticComponents(const VariableArray& inputs, int i, int j, int k);
+
+    RunSizes run;
 };
 
 } // namespace wexal

@@ -1,0 +1,86 @@
+// One full analysis with the window's default settings (1568 variants) on a
+// deterministic trend-plus-season series.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "forecast/data_analyzer.h"
+#include "numeric/formatting.h"
+#include "tests/forecast/window_defaults.h"
+
+namespace
+{
+
+// A rising trend, a yearly season of period 12 and a small irregular part
+// from a fixed linear congruential sequence, always positive.
+std::string series_file(unsigned n)
+{
+    std::ostringstream out;
+    out << wexal::decimal_point(',');
+    out << "Synthetic\n";
+    unsigned state = 12345;
+    const double pi = std::acos(-1.0);
+    for (unsigned t = 0; t < n; ++t) {
+        state = state * 1103515245u + 12345u;
+        const double noise = static_cast<double>((state >> 16) % 1000) / 1000.0 - 0.5;
+        const double value = 100.0 + 0.5 * t + 12.0 * std::sin(2.0 * pi * t / 12.0) +
+                             5.0 * std::cos(2.0 * pi * t / 6.0) + 3.0 * noise;
+        out << value << "\n";
+    }
+    return out.str();
+}
+
+// Keeps the engine's log and progress dots out of the benchmark's output.
+class Silence
+{
+  public:
+    Silence() : oldLog(std::clog.rdbuf(sink.rdbuf())), oldOut(std::cout.rdbuf(sink.rdbuf())) {}
+    ~Silence()
+    {
+        std::clog.rdbuf(oldLog);
+        std::cout.rdbuf(oldOut);
+    }
+
+  private:
+    std::ostringstream sink;
+    std::streambuf* oldLog;
+    std::streambuf* oldOut;
+};
+
+void BM_FullAnalysis(benchmark::State& state)
+{
+    const unsigned n = static_cast<unsigned>(state.range(0));
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    const std::filesystem::path dir = pattern;
+    const std::string path = (dir / "synthetic.txt").string();
+    std::ofstream(path) << series_file(n);
+
+    forecast_test::QuietSettings settings;
+    forecast_test::apply_window_defaults(settings);
+    std::size_t variants = 0;
+    for (auto _ : state) {
+        Silence quiet;
+        wexal::DataAnalyzer analyzer(&settings, 12);
+        analyzer.analyze(path);
+        variants = analyzer.analysedSeries.at(0).variantResults.size();
+        benchmark::DoNotOptimize(analyzer.analysedSeries.at(0).variantResults[0].validationError);
+    }
+    state.counters["variants"] = static_cast<double>(variants);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+BENCHMARK(BM_FullAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,257 @@
+// The variant list: component predictors first, each wrapped into
+// trend-season variants, one per number of preceding seasons and per
+// decomposition.
+
+#include "forecast/data_analyzer.h"
+
+#include <iostream>
+#include <stdexcept>
+#include <utility>
+
+#include "forecast/average_predictor.h"
+#include "forecast/component_trend.h"
+#include "forecast/decomposer.h"
+#include "forecast/independent_ling_predictor.h"
+#include "forecast/inverse_ftransform_trend.h"
+#include "forecast/linear_predictor.h"
+#include "forecast/linguistic_predictor.h"
+#include "forecast/predictor_variable.h"
+#include "forecast/rule_predictor.h"
+#include "forecast/season_producer.h"
+#include "forecast/smoothing_predictor.h"
+#include "forecast/trend_season_serie.h"
+#include "forecast/variable_array.h"
+#include "numeric/formatting.h"
+
+namespace wexal
+{
+
+ComponentPredictor::ComponentPredictor(yasper::ptr<Predictor> component, std::string name)
+    : componentName(std::move(name)), component(component)
+{
+}
+
+DataAnalyzer::DataAnalyzer(Settings* settings, unsigned) : settings(settings)
+{
+    if (!settings)
+        throw std::invalid_argument("The data analyser needs a settings record.");
+    initGlobalResults();
+}
+
+void DataAnalyzer::initGlobalResults()
+{
+    globalResults.settings = settings;
+    currentResults.settings = settings;
+    initComponentPredictors();
+    std::clog << "Initialization of component predictors done\n";
+    for (const ComponentPredictor& c : componentPredictors) {
+        if (settings->useInvTrend)
+            addInvVariants(c.component, c.componentName);
+        if (settings->useAvgTrend)
+            addAvgVariants(c.component, c.componentName);
+    }
+}
+
+void DataAnalyzer::initComponentPredictors()
+{
+    if (settings->useLinPred)
+        componentPredictors.emplace_back(yasper::ptr<Predictor>(new LinearPredictor()), "LinPred");
+    if (settings->useWinters)
+        componentPredictors.emplace_back(yasper::ptr<Predictor>(new Winters()), "Winters");
+    if (settings->useIntRule)
+        initRuleComponentPredictor();
+    if (settings->useLing || settings->useIndepLing)
+        initLinguisticComponentPredictor();
+    if (settings->useSecondOrder && settings->useInvTrend) {
+        initSecondOrderInvTrComponentPredictor();
+        initSecondOrderAvgCmpComponentPredictor();
+    }
+}
+
+void DataAnalyzer::initRuleComponentPredictor()
+{
+    for (int v = settings->minIntRuleV; v <= settings->maxIntRuleV; ++v)
+        componentPredictors.emplace_back(yasper::ptr<Predictor>(new RulePredictor(static_cast<unsigned>(v))),
+                                         "IntRule[v=" + real_to_string(v) + "]");
+}
+
+namespace
+{
+
+// Walks one level of inputs: the count starts at 0 and grows to the minimum
+// before the first combination (a minimum below 0 adds nothing), then by one
+// per pass while the level is on and the count stays within the maximum. The
+// body sees a copy of the inputs so far and the count.
+template <typename Body>
+void walk_level(bool on, int minCount, int maxCount, const VariableArray& start,
+                yasper::ptr<PredictorVariable> (*variable)(int lag), Body body)
+{
+    VariableArray inputs = start;
+    int count = 0;
+    if (on)
+        for (; count < minCount; ++count)
+            inputs.addVariable(variable(-count));
+    do {
+        body(inputs, count);
+        if (on) {
+            inputs.addVariable(variable(-count));
+            ++count;
+        }
+    } while (on && count <= maxCount);
+}
+
+yasper::ptr<PredictorVariable> value_input(int lag)
+{
+    return yasper::ptr<PredictorVariable>(new ValueVar(lag));
+}
+
+yasper::ptr<PredictorVariable> difference_input(int lag)
+{
+    return yasper::ptr<PredictorVariable>(new DifferenceVar(lag, 1, 1));
+}
+
+yasper::ptr<PredictorVariable> second_difference_input(int lag)
+{
+    return yasper::ptr<PredictorVariable>(new DifferenceVar(lag, 2, 1));
+}
+
+} // namespace
+
+void DataAnalyzer::initLinguisticComponentPredictor()
+{
+    std::clog << "initializing global linguistic component predictors ...\n";
+    const Settings& s = *settings;
+    walk_level(s.useValues, s.minValues, s.maxValues, VariableArray(), value_input,
+               [&](const VariableArray& values, int i) {
+                   walk_level(s.useDiffs, s.minDiffs, s.maxDiffs, values, difference_input,
+                              [&](const VariableArray& diffs, int j) {
+                                  walk_level(s.useDiffs2, s.minDiffs2, s.maxDiffs2, diffs,
+                                             second_difference_input,
+                                             [&](const VariableArray& inputs, int k) {
+                                                 addLinguisticComponents(inputs, i, j, k);
+                                             });
+                              });
+               });
+}
+
+void DataAnalyzer::addLinguisticComponents(const VariableArray& inputs, int i, int j, int k)
+{
+    const Settings& s = *settings;
+    const int dimension = static_cast<int>(inputs.dimension());
+    if (dimension < s.minDimension || dimension > s.maxDimension)
+        return;
+    const std::string label =
+        "v(" + real_to_string(i) + "), d(" + real_to_string(j) + "), D(" + real_to_string(k) + ")";
+    std::clog << "adding variant [" << label << "]\n";
+    if (s.useLing) {
+        componentPredictors.emplace_back(
+            yasper::ptr<Predictor>(new LinguisticPredictor(inputs, value_input(1))), "Ling[" + label + "]");
+        componentPredictors.emplace_back(
+            yasper::ptr<Predictor>(new LinguisticPredictor(inputs, difference_input(1))),
+            "LingD[" + label + "]");
+    }
+    if (s.useIndepLing) {
+        componentPredictors.emplace_back(yasper::ptr<Predictor>(new IndependentValueLingPredictor(inputs)),
+                                         "Indep Ling[" + label + "]");
+        componentPredictors.emplace_back(yasper::ptr<Predictor>(new IndependentDiffLingPredictor(inputs)),
+                                         "Indep LingD[" + label + "]");
+    }
+}
+
+namespace
+{
+
+yasper::ptr<Decomposer> decomposer(bool multiplicative, unsigned offset)
+{
+    if (multiplicative)
+        return yasper::ptr<Decomposer>(new MultiplicativeDecomposer(offset));
+    return yasper::ptr<Decomposer>(new AdditiveDecomposer(offset));
+}
+
+yasper::ptr<Predictor> trend_season(yasper::ptr<TrendProducer> trend, unsigned k, unsigned period,
+                                    bool multiplicative, unsigned offset)
+{
+    return yasper::ptr<Predictor>(
+        new TrendSeasonSerie(trend, yasper::ptr<SeasonProducer>(new SeasonProducer(k, period)),
+                             decomposer(multiplicative, offset)));
+}
+
+// The decompositions the settings select, additive first.
+template <typename Body> void for_each_decomposition(const Settings& s, Body body)
+{
+    if (s.useAdditive)
+        body(false);
+    if (s.useMultiplicative)
+        body(true);
+}
+
+} // namespace
+
+void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
+{
+    const Settings& s = *settings;
+    for (int p = s.minSecondOrderP; p <= s.maxSecondOrderP; p += 2)
+        for (int k = s.minSecondOrderK; k <= s.maxSecondOrderK; ++k) {
+            const std::string name = "Inv[k=" + real_to_string(k) + ", p=" + real_to_string(p) + " {Lin}]";
+            const auto P = static_cast<unsigned>(p);
+            for_each_decomposition(s, [&](bool multiplicative) {
+                yasper::ptr<TrendProducer> trend(
+                    new InverseFTransformTrend(yasper::ptr<Predictor>(new LinearPredictor()), P));
+                componentPredictors.emplace_back(
+                    trend_season(trend, static_cast<unsigned>(k), P, multiplicative, 0), name);
+            });
+        }
+}
+
+void DataAnalyzer::initSecondOrderAvgCmpComponentPredictor()
+{
+    const Settings& s = *settings;
+    for (int p = s.minSecondOrderP; p <= s.maxSecondOrderP; p += 2)
+        for (int k = s.minSecondOrderK; k <= s.maxSecondOrderK; ++k) {
+            const std::string name = "Avg[k=" + real_to_string(k) + ", p=" + real_to_string(p) + " {Lin}]";
+            const auto P = static_cast<unsigned>(p);
+            const auto K = static_cast<unsigned>(k);
+            for_each_decomposition(s, [&](bool multiplicative) {
+                yasper::ptr<TrendProducer> even(
+                    new EvenComponentTrend(yasper::ptr<Predictor>(new LinearPredictor()), P));
+                yasper::ptr<TrendProducer> odd(
+                    new OddComponentTrend(yasper::ptr<Predictor>(new LinearPredictor()), P));
+                componentPredictors.emplace_back(
+                    yasper::ptr<Predictor>(new AvgSerie(trend_season(even, K, P, multiplicative, 0),
+                                                        trend_season(odd, K, P, multiplicative, P / 2))),
+                    name);
+            });
+        }
+}
+
+void DataAnalyzer::addInvVariants(yasper::ptr<Predictor> component, std::string name)
+{
+    const Settings& s = *settings;
+    const auto width = static_cast<unsigned>(s.baseWidth);
+    const auto period = static_cast<unsigned>(s.seasonSize);
+    for (int k = s.minFreeSeasons; k <= s.maxFreeSeasons; ++k)
+        for_each_decomposition(s, [&](bool multiplicative) {
+            yasper::ptr<TrendProducer> trend(new InverseFTransformTrend(component, width));
+            globalResults.addPredictor(
+                trend_season(trend, static_cast<unsigned>(k), period, multiplicative, 0),
+                "InvTrend[k=" + real_to_string(k) + "] {" + name + "}");
+        });
+}
+
+void DataAnalyzer::addAvgVariants(yasper::ptr<Predictor> component, std::string name)
+{
+    // Width and period 12 with an offset of 6, whatever the settings say.
+    const Settings& s = *settings;
+    for (int k = s.minFreeSeasons; k <= s.maxFreeSeasons; ++k)
+        for_each_decomposition(s, [&](bool multiplicative) {
+            const auto K = static_cast<unsigned>(k);
+            yasper::ptr<TrendProducer> even(new EvenComponentTrend(component, 12));
+            yasper::ptr<TrendProducer> odd(new OddComponentTrend(component, 12));
+            globalResults.addPredictor(
+                yasper::ptr<Predictor>(new AvgSerie(trend_season(even, K, 12, multiplicative, 0),
+                                                    trend_season(odd, K, 12, multiplicative, 6))),
+                "AvgTrend[k=" + real_to_string(k) + "] {" + name + "}");
+        });
+}
+
+} // namespace wexal

@@ -1,0 +1,129 @@
+// One whole analysis with the window's defaults on a real series: the monthly
+// international airline passenger totals 1949-1960.
+
+#include "forecast/data_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "numeric/formatting.h"
+#include "numeric/serie_helpers.h"
+#include "tests/forecast/window_defaults.h"
+
+using namespace wexal;
+using forecast_test::apply_window_defaults;
+using forecast_test::QuietSettings;
+
+namespace
+{
+
+std::vector<std::string> lines_of(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+doubleVector comma_values(const std::string& line)
+{
+    std::istringstream in(line);
+    in >> decimal_point(',');
+    doubleVector v;
+    load_all_data(in, v);
+    return v;
+}
+
+} // namespace
+
+TEST(AnalysisEndToEnd, AirlinePassengersWithWindowDefaults)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-e2e-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    const std::string path = (dir / "airpassengers.txt").string();
+    std::filesystem::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path);
+
+    std::ostringstream log, dots;
+    std::streambuf* oldLog = std::clog.rdbuf(log.rdbuf());
+    std::streambuf* oldCout = std::cout.rdbuf(dots.rdbuf());
+    QuietSettings s;
+    apply_window_defaults(s);
+    DataAnalyzer a(&s, 12);
+    ASSERT_EQ(a.globalResults.size(), 1568u);
+    a.analyze(path);
+    std::clog.rdbuf(oldLog);
+    std::cout.rdbuf(oldCout);
+
+    ASSERT_EQ(a.analysedSeries.size(), 1u);
+    const SerieInfo& info = a.analysedSeries[0];
+    EXPECT_EQ(info.serieName, "AirPassengers");
+    ASSERT_EQ(info.serieData.size(), 144u);
+    ASSERT_EQ(info.variantResults.size(), 1568u);
+
+    // Every computed error is finite and non-negative; a variant that failed
+    // keeps -1 and sorts after all of them.
+    unsigned computed = 0;
+    bool failedSeen = false;
+    for (const AnalyseInfo& r : info.variantResults) {
+        EXPECT_EQ(r.testingError, -1.0);
+        if (r.validationError == -1.0) {
+            failedSeen = true;
+            continue;
+        }
+        EXPECT_FALSE(failedSeen) << "a computed entry after a failed one";
+        EXPECT_TRUE(std::isfinite(r.validationError)) << r.predictorName();
+        EXPECT_GE(r.validationError, 0.0) << r.predictorName();
+        ++computed;
+    }
+    EXPECT_GT(computed, 1568u / 2);
+
+    // The seasonal-naive forecast of the 18 validation values repeats the
+    // last season before them.
+    const doubleVector& v = info.serieData.getValues();
+    const unsigned m = 144 - 18;
+    doubleVector naive(18), truth(18);
+    for (unsigned h = 0; h < 18; ++h) {
+        naive[h] = v[m - 12 + h % 12];
+        truth[h] = v[m + h];
+    }
+    const double naiveError = relative_distance(truth, naive);
+    EXPECT_NEAR(naiveError, 0.16, 0.005);
+    const AnalyseInfo& best = info.variantResults[0];
+    EXPECT_LT(best.validationError, naiveError) << best.predictorName();
+
+    // The result file: name, error, learning and validation values, forecasts.
+    const std::vector<std::string> lines = lines_of(path + "_best.txt");
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "AirPassengers: ");
+    std::ostringstream error;
+    error.imbue(std::locale::classic());
+    error << best.validationError << "(validation)";
+    EXPECT_EQ(lines[1], error.str());
+    EXPECT_EQ(lines[2], "original data from 1 to 126: ");
+    EXPECT_EQ(comma_values(lines[3]), doubleVector(v.begin(), v.begin() + 126));
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "original validation data from 127 to 144: ");
+    EXPECT_EQ(comma_values(lines[6]), doubleVector(v.begin() + 126, v.end()));
+    EXPECT_EQ(lines[7], "");
+    EXPECT_EQ(lines[8], "predicted data from 145 to 162: ");
+    const doubleVector forecasts = comma_values(lines[9]);
+    ASSERT_EQ(forecasts.size(), 18u);
+    for (double f : forecasts)
+        EXPECT_TRUE(std::isfinite(f) && f > 0.0) << lines[9];
+    EXPECT_EQ(lines[10], "");
+
+    EXPECT_NE(log.str().find("144 values have been read: 112 118 132"), std::string::npos);
+    EXPECT_EQ(dots.str(), std::string(1568, '.') + "\n");
+    std::filesystem::remove_all(dir);
+}

@@ -1,0 +1,492 @@
+// The analysis road and its outputs over an injected list of variants with
+// known forecasts, so that every number of the files is known in advance.
+
+#include "forecast/data_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <locale>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/forecast/forecast_test_support.h"
+
+using namespace wexal;
+using forecast_test::RecordingSettings;
+
+namespace
+{
+
+// Forecasts from a table keyed by the number of values it was prepared on;
+// without an entry for that number the preparation fails.
+class TablePredictor : public Predictor
+{
+  public:
+    TablePredictor(std::string name, std::map<unsigned, doubleVector> table)
+        : name(std::move(name)), table(std::move(table))
+    {
+    }
+
+    std::string getName() override { return name; }
+    std::string description() override { return " table of " + name; }
+    void getReady() override
+    {
+        if (!table.count(size()))
+            throw std::runtime_error("no forecasts for " + std::to_string(size()) + " values");
+    }
+    double doPredict(unsigned j) override
+    {
+        const doubleVector& f = table.at(size());
+        if (j >= f.size())
+            throw std::out_of_range("no forecast " + std::to_string(j));
+        return f[j];
+    }
+
+    std::string name;
+    std::map<unsigned, doubleVector> table;
+};
+
+// The settings record as the window refills it from inside watchGUI(): the
+// sizes change halfway through the run.
+class RefillingSettings : public RecordingSettings
+{
+  public:
+    void watchGUI() override
+    {
+        RecordingSettings::watchGUI();
+        nValidation = 7;
+        nTesting = 100;
+        nPrediction = 5;
+    }
+};
+
+const char* const salesFile = "Sales\n1,5\n2\n2,5\n3\n3,5\n4\n4,5\n5\n";
+
+class AnalysisRoad : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-road-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        oldLog = std::clog.rdbuf(log.rdbuf());
+        oldLogLocale = std::clog.getloc();
+        oldCout = std::cout.rdbuf(out.rdbuf());
+        settings.nValidation = 2;
+        settings.nTesting = 2;
+        settings.nPrediction = 2;
+    }
+    void TearDown() override
+    {
+        std::clog.rdbuf(oldLog);
+        std::clog.imbue(oldLogLocale);
+        std::cout.rdbuf(oldCout);
+        std::filesystem::remove_all(dir);
+    }
+
+    std::string writeSeries(const std::string& name, const std::string& text)
+    {
+        const std::string path = (dir / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    static std::string read(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // good: the best; worse: a poorer one; failing: cannot be prepared.
+    void addStandardVariants(DataAnalyzer& a)
+    {
+        good = new TablePredictor("good", {{4, {3.5, 4.2}}, {6, {4.41, 4.87}}, {8, {5.52, 6.03}}});
+        a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("failing", {})), "failing");
+        a.globalResults.addPredictor(
+            yasper::ptr<Predictor>(new TablePredictor("worse", {{4, {3, 3}}, {6, {4, 4}}, {8, {5, 5}}})),
+            "worse");
+        a.globalResults.addPredictor(yasper::ptr<Predictor>(good), "good");
+    }
+
+    std::filesystem::path dir;
+    std::ostringstream log;
+    std::ostringstream out;
+    std::streambuf* oldLog = nullptr;
+    std::streambuf* oldCout = nullptr;
+    std::locale oldLogLocale;
+    RecordingSettings settings;
+    TablePredictor* good = nullptr;
+};
+
+const char* const goldenBest = "Sales: \n"
+                               "0.0243902(validation), 0.0232722(testing)\n"
+                               "original data from 1 to 4: \n"
+                               "1,5 2 2,5 3\n"
+                               "\n"
+                               "original validation data from 5 to 6: \n"
+                               "3,5 4\n"
+                               "\n"
+                               "original testing data from 7 to 8: \n"
+                               "4,5 5\n"
+                               "\n"
+                               "predicted testing data from 7 to 8: \n"
+                               "4,41 4,87\n"
+                               "\n"
+                               "predicted data from 9 to 10: \n"
+                               "5,52 6,03\n"
+                               "\n";
+
+} // namespace
+
+TEST_F(AnalysisRoad, BestFileOfEightValuesWithValidationTestingAndForecasts)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+
+    EXPECT_EQ(read(path + "_best.txt"), goldenBest);
+    ASSERT_EQ(a.analysedSeries.size(), 1u);
+    EXPECT_EQ(a.analysedSeries[0].serieName, "Sales");
+    EXPECT_EQ(a.analysedSeries[0].variantResults[0].predictorName(), "good");
+    EXPECT_EQ(a.analysedSeries[0].variantResults[2].predictorName(), "failing");
+    // The result file gave the best variant all values last.
+    EXPECT_EQ(good->getValues(), doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}));
+    EXPECT_EQ(a.valuesWithoutTest, doubleVector({1.5, 2, 2.5, 3, 3.5, 4}));
+    EXPECT_EQ(out.str(), "...\n");
+}
+
+TEST_F(AnalysisRoad, LogOfOneAnalysis)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", "# from 1990\n" + std::string(salesFile));
+    a.analyze(path);
+    EXPECT_EQ(log.str(), "Initialization of component predictors done\n"
+                         "\nreading data from file ...\n"
+                         "serie name: Sales\n"
+                         "comment: from 1990\n"
+                         "8 values have been read: 1.5 2 2.5 3 3.5 4 4.5 5\n"
+                         "\nwriting resluts to file: " +
+                             path + "_best.txt\n");
+}
+
+TEST_F(AnalysisRoad, BestFileWithoutTestingPartAndForecasts)
+{
+    settings.nTesting = 0;
+    settings.nPrediction = 0;
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+    EXPECT_EQ(read(path + "_best.txt"), "Sales: \n"
+                                        "0.0232722(validation)\n"
+                                        "original data from 1 to 6: \n"
+                                        "1,5 2 2,5 3 3,5 4\n"
+                                        "\n"
+                                        "original validation data from 7 to 8: \n"
+                                        "4,5 5\n"
+                                        "\n");
+    // Without a testing part the values without it are all of them.
+    EXPECT_EQ(good->getValues(), doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}));
+}
+
+TEST_F(AnalysisRoad, BestFileWithoutValidationPart)
+{
+    settings.nValidation = 0;
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+    const std::string text = read(path + "_best.txt");
+    const std::size_t second = text.find('\n') + 1;
+    const std::size_t third = text.find('\n', second) + 1;
+    EXPECT_EQ(text.substr(0, second), "Sales: \n");
+    // Every validation error is the relative error of two empty lists, so
+    // they tie and the first variant that ran leads: worse.
+    std::string errors = text.substr(second, third - second);
+    if (errors[0] == '-')
+        errors.erase(0, 1);
+    EXPECT_EQ(errors, "nan(validation), 0.169935(testing)\n");
+    EXPECT_EQ(text.substr(third), "original data from 1 to 6: \n"
+                                  "1,5 2 2,5 3 3,5 4\n"
+                                  "\n"
+                                  "original validation data from 7 to 6: \n"
+                                  "\n"
+                                  "original testing data from 7 to 8: \n"
+                                  "4,5 5\n"
+                                  "\n"
+                                  "predicted testing data from 7 to 8: \n"
+                                  "4 4\n"
+                                  "\n"
+                                  "predicted data from 9 to 10: \n"
+                                  "5 5\n"
+                                  "\n");
+}
+
+TEST_F(AnalysisRoad, RefillDuringTheRunChangesNeitherSplitNorResultFile)
+{
+    RefillingSettings refilling;
+    refilling.nValidation = 2;
+    refilling.nTesting = 2;
+    refilling.nPrediction = 2;
+    DataAnalyzer a(&refilling, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+    ASSERT_EQ(refilling.nTesting, 100);
+    EXPECT_EQ(read(path + "_best.txt"), goldenBest);
+    EXPECT_EQ(a.analysedSeries[0].testValues.size(), 2u);
+
+    std::ostringstream stats;
+    a.writeStats(stats);
+    EXPECT_EQ(stats.str(), "Sales: 0.0243902(validation), 0.0232722(testing)\n");
+    std::ostringstream best;
+    a.writeBestPrediction(best);
+    EXPECT_EQ(best.str(), "Sales: 1,5 2 2,5 3 3,5 4 4,5 5 5,52 6,03\n");
+}
+
+TEST_F(AnalysisRoad, SeriesHandedOverWritesBestFileIntoWorkingDirectory)
+{
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    a.serieValues = doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
+    a.analyze("");
+    std::filesystem::current_path(cwd);
+
+    std::string expected = goldenBest;
+    expected.replace(0, std::string("Sales").size(), "");
+    EXPECT_EQ(read((dir / "_best.txt").string()), expected);
+    EXPECT_EQ(a.analysedSeries.at(0).serieName, "");
+    EXPECT_EQ(a.fileName, "");
+}
+
+TEST_F(AnalysisRoad, SecondAnalysisAppendsAndForgetsTheFirstSeriesName)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", "# from 1990\n" + std::string(salesFile));
+    a.analyze(path);
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    a.serieValues = doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
+    a.analyze("");
+    std::filesystem::current_path(cwd);
+
+    ASSERT_EQ(a.analysedSeries.size(), 2u);
+    EXPECT_EQ(a.analysedSeries[0].serieName, "Sales");
+    EXPECT_EQ(a.analysedSeries[1].serieName, "");
+    EXPECT_EQ(a.serieComment, "");
+    // The first analysis keeps its own results.
+    EXPECT_EQ(a.analysedSeries[0].variantResults[0].predictorName(), "good");
+    EXPECT_NE(log.str().find("serie name: \ncomment: \n"), std::string::npos);
+}
+
+TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
+{
+    DataAnalyzer a(&settings, 12);
+    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("a", {})), "a");
+    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("b", {})), "b");
+    const std::string path = writeSeries("sales.txt", salesFile);
+    EXPECT_THROW(a.analyze(path), std::runtime_error);
+    EXPECT_TRUE(a.analysedSeries.empty());
+    EXPECT_FALSE(std::filesystem::exists(path + "_best.txt"));
+    EXPECT_NE(log.str().find("no variant could be computed"), std::string::npos);
+}
+
+TEST_F(AnalysisRoad, BestVariantWhoseTestingFailedIsPassedOverForTheFile)
+{
+    DataAnalyzer a(&settings, 12);
+    // Perfect on validation, but it cannot forecast from six values.
+    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("brittle", {{4, {3.5, 4}}})),
+                                 "brittle");
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+    EXPECT_EQ(a.currentResults.variantResults[0].predictorName(), "brittle");
+    EXPECT_EQ(read(path + "_best.txt"), goldenBest);
+}
+
+TEST_F(AnalysisRoad, EmptyVariantListIsRejected)
+{
+    DataAnalyzer a(&settings, 12);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    EXPECT_THROW(a.analyze(path), std::invalid_argument);
+    EXPECT_TRUE(a.analysedSeries.empty());
+}
+
+TEST_F(AnalysisRoad, SeriesTooShortForItsPartsIsRejected)
+{
+    settings.nTesting = 7;
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    EXPECT_THROW(a.analyze(path), std::invalid_argument);
+    EXPECT_EQ(a.valuesWithoutTest.size(), 1u);
+    settings.nTesting = 9;
+    EXPECT_THROW(a.analyze(path), std::invalid_argument);
+    EXPECT_EQ(a.valuesWithoutTest.size(), 0u);
+}
+
+TEST_F(AnalysisRoad, ResultFileThatCannotBeCreatedIsLogged)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    std::filesystem::create_directory(path + "_best.txt");
+    a.analyze(path);
+    EXPECT_NE(log.str().find("cannot create the result file: " + path + "_best.txt\n"), std::string::npos);
+    EXPECT_EQ(a.analysedSeries.size(), 1u);
+}
+
+TEST_F(AnalysisRoad, MissingSeriesFilePassesToTheCaller)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    try {
+        a.analyze((dir / "missing.txt").string());
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "No serie data");
+    }
+}
+
+TEST_F(AnalysisRoad, ReportListsEveryVariantInOrder)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    a.analyze(writeSeries("sales.txt", salesFile));
+    std::ostringstream report;
+    a.report(report);
+    // The failing variant cannot be described: its line ends after the name.
+    EXPECT_EQ(report.str(), "Serie: Sales\n"
+                            "------------------------------------------\n"
+                            "validation error: 0.0243902, testing error: 0.0232722, good table of good\n"
+                            "validation error: 0.21978, testing error: 0.169935, worse table of worse\n"
+                            "validation error: -1, testing error: -1, failing\n"
+                            "\n");
+}
+
+TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    a.analyze(writeSeries("sales.txt", salesFile));
+    std::ofstream report((dir / "no" / "such" / "sales.txt.out").string());
+    a.report(report);
+    EXPECT_NE(log.str().find("cannot write the report of the serie Sales\n"), std::string::npos);
+}
+
+TEST_F(AnalysisRoad, ReportAndStatsNeedAnAnalysedSeries)
+{
+    DataAnalyzer a(&settings, 12);
+    std::ostringstream s;
+    EXPECT_THROW(a.report(s), std::logic_error);
+    EXPECT_THROW(a.writeStats(s), std::logic_error);
+    a.writeBestPrediction(s);
+    EXPECT_EQ(s.str(), "");
+}
+
+TEST_F(AnalysisRoad, StatsLineWithAndWithoutTesting)
+{
+    struct Case {
+        int T;
+        const char* expected;
+    } cases[] = {
+        {2, "Sales: 0.0243902(validation), 0.0232722(testing)\n"},
+        {0, "Sales: 0.0232722(validation)\n"},
+    };
+    for (const Case& c : cases) {
+        settings.nTesting = c.T;
+        DataAnalyzer a(&settings, 12);
+        addStandardVariants(a);
+        a.analyze(writeSeries("sales.txt", salesFile));
+        std::ostringstream stats;
+        a.writeStats(stats);
+        EXPECT_EQ(stats.str(), c.expected) << "T = " << c.T;
+    }
+}
+
+TEST_F(AnalysisRoad, BestPredictionLeavesTheLogWithADecimalComma)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+    a.writeBestPrediction(std::clog);
+    a.analyze(path);
+    const std::string text = log.str();
+    const std::string first = "8 values have been read: 1.5 2 2.5 3 3.5 4 4.5 5\n";
+    const std::string best = "Sales: 1,5 2 2,5 3 3,5 4 4,5 5 5,52 6,03\n";
+    const std::string later = "8 values have been read: 1,5 2 2,5 3 3,5 4 4,5 5\n";
+    const std::size_t a1 = text.find(first);
+    const std::size_t b1 = text.find(best);
+    const std::size_t c1 = text.find(later);
+    ASSERT_NE(a1, std::string::npos) << text;
+    ASSERT_NE(b1, std::string::npos) << text;
+    ASSERT_NE(c1, std::string::npos) << text;
+    EXPECT_LT(a1, b1);
+    EXPECT_LT(b1, c1);
+}
+
+TEST_F(AnalysisRoad, BestPredictionOfEverySeriesAndNothingWithoutForecasts)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+    a.analyze(path);
+    std::ostringstream best;
+    a.writeBestPrediction(best);
+    EXPECT_EQ(best.str(), "Sales: 1,5 2 2,5 3 3,5 4 4,5 5 5,52 6,03\n"
+                          "Sales: 1,5 2 2,5 3 3,5 4 4,5 5 5,52 6,03\n");
+
+    settings.nPrediction = 0;
+    a.analyze(path);
+    std::ostringstream none;
+    a.writeBestPrediction(none);
+    EXPECT_EQ(none.str(), "");
+}
+
+TEST_F(AnalysisRoad, AggregationAveragesByPositionAndLeavesOutInfinity)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    a.analyze(writeSeries("sales.txt", salesFile));
+    a.analyze(writeSeries("sales.txt", salesFile));
+    const double inf = std::numeric_limits<double>::infinity();
+    // Entries are matched by position in the sorted lists, not by variant.
+    a.analysedSeries[1].variantResults[0].validationError = 0.5;
+    a.analysedSeries[1].variantResults[1].validationError = inf;
+    a.analysedSeries[0].variantResults[2].validationError = inf;
+    a.analysedSeries[1].variantResults[2].validationError = inf;
+    a.agregateResults();
+    const auto& g = a.globalResults.variantResults;
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_DOUBLE_EQ(g[0].validationError, (0.024390243902439025 + 0.5) / 2);
+    EXPECT_DOUBLE_EQ(g[1].validationError, 0.21978021978021978);
+    EXPECT_EQ(g[2].validationError, inf);
+
+    // A NaN is counted, so it makes the mean NaN.
+    a.analysedSeries[1].variantResults[0].validationError = std::nan("");
+    a.agregateResults();
+    EXPECT_TRUE(std::isnan(g[0].validationError));
+
+    // The next analysis starts from -1 errors, whatever the aggregate said.
+    a.analyze(writeSeries("sales.txt", salesFile));
+    EXPECT_EQ(a.currentResults.variantResults[2].predictorName(), "failing");
+    EXPECT_EQ(a.currentResults.variantResults[2].validationError, -1.0);
+}
