@@ -30,7 +30,13 @@ void ComponentTrend::getReady()
     if (c.size() < 3)
         throw std::domain_error("Too few values for a component trend: " + std::to_string(size()) +
                                 " values give no inner component.");
-    componentPredictor->setValues(doubleVector(c.begin() + 1, c.end() - 1));
+    handOver(doubleVector(c.begin() + 1, c.end() - 1));
+}
+
+void ComponentTrend::handOver(const doubleVector& components)
+{
+    if (componentPredictor->getValues() != components)
+        componentPredictor->setValues(components);
 }
 
 double ComponentTrend::doPredict(unsigned i) { return getTrendValue(size() + i); }

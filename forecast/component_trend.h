@@ -39,6 +39,11 @@ class ComponentTrend : public TrendProducer
     double component(unsigned j) { return (*componentPredictor)[j]; }
     // Step trends divide by the width; a zero one must not reach them.
     void checkWidth() const;
+    // Gives the component predictor these components as its series. The
+    // variants of one component predictor usually hand over the very same
+    // components; it then keeps its learned state, which depends on its
+    // values alone, instead of learning it again.
+    void handOver(const doubleVector& components);
 
     yasper::ptr<Predictor> componentPredictor;
     unsigned width;

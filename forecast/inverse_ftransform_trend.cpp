@@ -12,7 +12,7 @@ void InverseFTransformTrend::getReady()
 {
     const doubleVector c = FTransformSerie(width).computeFT(valueArray);
     // computeFT gives at least two components, so at least one stays.
-    componentPredictor->setValues(doubleVector(c.begin(), c.end() - 1));
+    handOver(doubleVector(c.begin(), c.end() - 1));
 }
 
 double InverseFTransformTrend::getTrendValue(unsigned t)

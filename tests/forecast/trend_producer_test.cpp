@@ -383,3 +383,29 @@ TEST(LinearTrend, RefitsAfterNewValues)
     EXPECT_DOUBLE_EQ(trend[2], 4.0);
     EXPECT_DOUBLE_EQ(trend.predict(0), 6.0);
 }
+
+TEST(ComponentTrend, SameComponentsKeepTheSharedPredictorsLearnedState)
+{
+    TrendOverStub f;
+    InverseFTransformTrend first(f.stub, 12);
+    InverseFTransformTrend second(f.stub, 12);
+    first.setValues(wavy(48));
+    second.setValues(wavy(48));
+    first.predict(0);
+    f.stub->predict(0);
+    ASSERT_EQ(f.stub->readyCalls, 1);
+
+    // Equal values give equal components: the predictor is not reset, so it
+    // does not learn again.
+    second.predict(0);
+    EXPECT_EQ(f.stub->setCalls, 1);
+    f.stub->predict(0);
+    EXPECT_EQ(f.stub->readyCalls, 1);
+
+    // Other values give other components, and it learns again.
+    second.setValues(wavy(48) * 2.0);
+    second.predict(0);
+    EXPECT_EQ(f.stub->setCalls, 2);
+    f.stub->predict(0);
+    EXPECT_EQ(f.stub->readyCalls, 2);
+}
