@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "fuzzy/classic_number.h"
@@ -25,6 +26,18 @@ typedef std::unique_ptr<CFuzzyDiscreteSet> SetPtr;
 const int noConnective = -1;
 // Codes of the settings' own words start here; below are the base words.
 const int builtInCode = 100;
+
+// Sample k of n over [low, high], as CFuzzySet::getDiscretization places it:
+// rounding may carry the last sample just above the bound; it is put back.
+double sample_point(const TInterval& bounds, int k, int n)
+{
+    double width = bounds.high - bounds.low;
+    double x = k * width / (n - 1) + bounds.low;
+    double step = width / (n - 1);
+    if (x > bounds.high && x - bounds.high < step / 2)
+        x = bounds.high;
+    return x;
+}
 
 class Evaluator
 {
@@ -46,6 +59,31 @@ class Evaluator
     {
         int counts[1] = {m_n};
         return SetPtr(set.getDiscretization(counts));
+    }
+
+    // Every evaluative term, fuzzy number and "undef" is a quadratic set:
+    // sampled without a virtual call per sample, to the same degrees as
+    // getDiscretization gives.
+    SetPtr sampled(const CFuzzyQuadraticSet& set) const
+    {
+        if (typeid(set) != typeid(CFuzzyQuadraticSet) || set.m_universe->m_dim != 1)
+            return sampled(static_cast<const CFuzzySet&>(set));
+        int counts[1] = {m_n};
+        SetPtr result(new CFuzzyDiscreteSet(counts, nullptr, *set.m_universe));
+        double* degrees = result->allocDegrees();
+        const TInterval& bounds = set.m_universe->m_bounds[0];
+        for (int k = 0; k < m_n; ++k) {
+            const double x = sample_point(bounds, k, m_n);
+            // Outside the support the degree is the 0 already there, on the
+            // kernel 1; only the slopes need the formula.
+            if (x < set.m_leftSupp || x > set.m_rightSupp)
+                continue;
+            if (x >= set.m_leftKernel && x <= set.m_rightKernel)
+                degrees[k] = 1;
+            else
+                degrees[k] = set.CFuzzyQuadraticSet::getMembDeg(&x);
+        }
+        return result;
     }
 
     SetPtr builtInTerm(int term, int hedge, const char* at) const;

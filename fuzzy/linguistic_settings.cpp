@@ -94,6 +94,7 @@ int CLinguisticSettings::setType()
 {
     const TInterval& context = m_mainUniv.m_bounds[0];
     m_bipolar = context.low == -context.high ? 1 : 0;
+    m_plainMeaningsStale = true;
     return m_bipolar;
 }
 
@@ -125,6 +126,7 @@ void CLinguisticSettings::recomputeAtTerms()
     sm[rE] = sm[rS] - (M - m_smc2) * r4;
     bi[lS] = (me[rS] - M) * r5 + M;
     bi[lE] = (m_bic1 - M) * r6 + bi[lS];
+    m_plainMeaningsStale = true;
 }
 
 void CLinguisticSettings::recomputeModifConsts()
@@ -170,6 +172,7 @@ void CLinguisticSettings::recomputeModifConsts()
         record.m_leftCoef = left;
         record.m_rightCoef = right;
     }
+    m_plainMeaningsStale = true;
 }
 
 void CLinguisticSettings::setATBasePar(const ATBasePar& par)
@@ -199,7 +202,7 @@ const CLingTerm* CLinguisticSettings::findRecord(int term, int hedge) const
     return nullptr;
 }
 
-CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
+const char* CLinguisticSettings::meaningParams(atTerms term, int hedge, double (&Q)[6]) const
 {
     const double lo = m_bipolar ? -1 : 0;
     int t = term;
@@ -210,11 +213,11 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
         t -= 8;
         mirrored = true;
     } else if (t < atSmall || t > atMinusZero) {
-        noMeaning("atomic term expected");
+        return "atomic term expected";
     }
     const CLingTerm* record = findRecord(t, hedge);
     if (!record)
-        noMeaning("hedge not applicable to this term");
+        return "hedge not applicable to this term";
 
     double P[6];
     std::memcpy(P, m_atTermTable[t], sizeof P);
@@ -231,7 +234,7 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
             P[rK] = P[rE] = P[rS] = 0;
         mirrored = false;
     } else if (mirrored && !m_bipolar) {
-        noMeaning("negative term is not allowed in this context");
+        return "negative term is not allowed in this context";
     } else if (hedge != HEDGE_NONE) {
         const double a = record->m_leftCoef;
         const double b = record->m_rightCoef;
@@ -280,7 +283,6 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
         }
     }
 
-    double Q[6];
     for (int i = 0; i < 6; ++i)
         Q[i] = mirrored ? -P[5 - i] : P[i];
     // Base parameters read from a file can leave the table out of order; the
@@ -289,8 +291,43 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
     for (int i = 0; i < 5; ++i)
         valid = valid && Q[i] <= Q[i + 1];
     if (!valid)
-        noMeaning("parameters of evaluative expressions give no valid meaning");
-    return new CFuzzyQuadraticSet(Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], lo, 1);
+        return "parameters of evaluative expressions give no valid meaning";
+    return nullptr;
+}
+
+CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
+{
+    double Q[6];
+    if (const char* error = meaningParams(term, hedge, Q))
+        noMeaning(error);
+    return new CFuzzyQuadraticSet(Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], m_bipolar ? -1 : 0, 1);
+}
+
+const CLinguisticSettings::PlainMeaning& CLinguisticSettings::plainMeaning(int term, int hedge)
+{
+    FUZZY_ASSERT(term >= 0 && term < plainTermCount && hedge >= HEDGE_NONE && hedge < plainHedgeCount - 1);
+    if (m_plainMeaningsStale) {
+        // Built before any is replaced, so that a failure leaves them stale.
+        PlainMeaning fresh[plainTermCount][plainHedgeCount];
+        for (int t = 0; t < plainTermCount; ++t)
+            for (int h = HEDGE_NONE; h < plainHedgeCount - 1; ++h) {
+                PlainMeaning& m = fresh[t][h + 1];
+                double Q[6];
+                m.error = meaningParams(static_cast<atTerms>(t), h, Q);
+                if (!m.error)
+                    m.set.reset(
+                        new CFuzzyQuadraticSet(Q[0], Q[1], Q[2], Q[3], Q[4], Q[5], m_bipolar ? -1 : 0, 1));
+                m.sharpness = CLingTerm(t, h, 0, 0).sharpness();
+            }
+        for (int t = 0; t < plainTermCount; ++t)
+            for (int h = 0; h < plainHedgeCount; ++h)
+                m_plainMeanings[t][h] = std::move(fresh[t][h]);
+        m_plainMeaningsStale = false;
+    }
+    const PlainMeaning& m = m_plainMeanings[term][hedge + 1];
+    if (!m.set)
+        noMeaning(m.error);
+    return m;
 }
 
 int CLinguisticSettings::getTermI(char*& cursor)
@@ -405,8 +442,8 @@ int CLinguisticSettings::findSuitableTerm(double x, CLingTerm* record, int mode)
     auto offer = [&](int term, int hedge) {
         if (!allowedInMode(mode, term, hedge, false))
             return;
-        std::unique_ptr<CFuzzyQuadraticSet> meaning(getMeaning(static_cast<atTerms>(term), hedge));
-        if (best.offer(meaning->getMembDeg(&u), CLingTerm(term, hedge, 0, 0).sharpness())) {
+        const PlainMeaning& meaning = plainMeaning(term, hedge);
+        if (best.offer(meaning.set->getMembDeg(&u), meaning.sharpness)) {
             record->m_term = term;
             record->m_hedge = hedge;
         }
@@ -437,8 +474,8 @@ int CLinguisticSettings::findSuitableTerm2(double x, CLingTerm* record, int mode
     auto offer = [&](int term, int hedge) {
         if (!allowedInMode(mode, term, hedge, true))
             return;
-        std::unique_ptr<CFuzzyQuadraticSet> meaning(getMeaning(static_cast<atTerms>(term), hedge));
-        if (best.offer(meaning->getMembDeg(&u), CLingTerm(term, hedge, 0, 0).sharpness())) {
+        const PlainMeaning& meaning = plainMeaning(term, hedge);
+        if (best.offer(meaning.set->getMembDeg(&u), meaning.sharpness)) {
             record->m_term = term;
             record->m_hedge = hedge;
         }

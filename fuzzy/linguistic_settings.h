@@ -4,11 +4,12 @@
 // a sign. Every meaning is a quadratic set on the normalised context: [0, 1],
 // or [-1, 1] when the settings are bipolar.
 
+#include <memory>
+
 #include "fuzzy/array.h"
 #include "fuzzy/lingterm.h"
+#include "fuzzy/parametric_sets.h"
 #include "fuzzy/settings.h"
-
-class CFuzzyQuadraticSet;
 
 // The four base parameters, in the order the rule-base file keeps them.
 struct ATBasePar {
@@ -64,6 +65,9 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     // The first record of this (term, hedge) pair, or null.
     const CLingTerm* findRecord(int term, int hedge) const;
 
+    // getMeaning reads the table, the centre and the hedge constants of the
+    // records; change them only through the operations above, which keep the
+    // meanings that the term search reuses in step.
     CTypedPtrArray<CPtrArray, CLingTerm*> m_lingTerms;
     double m_smc2;
     double m_bic1;
@@ -72,7 +76,26 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     double m_atTermTable[4][6];
 
   private:
+    // The meaning of one (term, hedge) pair of the plain forms 0-3, kept for
+    // the term search, which asks for each of them at every value.
+    struct PlainMeaning {
+        std::unique_ptr<CFuzzyQuadraticSet> set;
+        const char* error = nullptr; // why there is no set
+        int sharpness = 0;
+    };
+    enum { plainTermCount = 4, plainHedgeCount = 9 };
+
     // x of the real context on the normalised one, with its sign (0 on a
     // context that is not bipolar).
     void normalise(double x, double& u, int& sign) const;
+    // The parameters of a meaning in the order of the quadratic set; null, or
+    // why the pair has no meaning.
+    const char* meaningParams(atTerms term, int hedge, double (&params)[6]) const;
+    // Throws what getMeaning throws for a pair without a meaning.
+    const PlainMeaning& plainMeaning(int term, int hedge);
+
+    PlainMeaning m_plainMeanings[plainTermCount][plainHedgeCount]; // [term][hedge + 1]
+    // Set whenever the table, the hedge constants or the polarity change; the
+    // meanings are rebuilt on the next search.
+    bool m_plainMeaningsStale = true;
 };

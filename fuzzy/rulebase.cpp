@@ -43,7 +43,10 @@ int CValue::incInstance() { return ++m_instances; }
 
 int CValue::decInstance() { return --m_instances; }
 
-CFuzValue::CFuzValue(char* expression, int varIndex) : CValue(expression, varIndex), m_meaning(nullptr) {}
+CFuzValue::CFuzValue(char* expression, int varIndex) : CValue(expression, varIndex), m_meaning(nullptr)
+{
+    m_fuzzy = this;
+}
 
 CFuzValue::~CFuzValue() { delete m_meaning; }
 
@@ -124,7 +127,7 @@ CFuzValue* CRuleBase::fuzValue(int v, int r) const
 {
     CValue* value = m_pool[getFVar(v)->m_cells[r]];
     FUZZY_ASSERT(value != nullptr);
-    auto* fuz = dynamic_cast<CFuzValue*>(value);
+    CFuzValue* fuz = value->m_fuzzy;
     FUZZY_ASSERT(fuz != nullptr);
     return fuz;
 }

@@ -17,6 +17,7 @@
 // rules and the inference entry (rulebase_construction.cpp).
 
 #include <string>
+#include <vector>
 
 #include "fuzzy/array.h"
 #include "fuzzy/method_tables.h"
@@ -26,6 +27,7 @@ class CSettings;
 class CFuzzyDiscreteSet;
 class CUniverse;
 class CRuleBase;
+class CFuzValue;
 class Rules;
 
 namespace enums
@@ -79,6 +81,13 @@ class CValue
     char* m_expression;
     int m_varIndex;  // the variable it was made for (or one sharing its settings)
     int m_instances; // cells that use it; 0 at construction
+
+  private:
+    friend class CRuleBase;
+    friend class CFuzValue;
+    // This value when it is linguistic, else null: the kind test of every
+    // degree an inference reads, far cheaper than a cast.
+    CFuzValue* m_fuzzy = nullptr;
 };
 
 // The value of a linguistic cell: its meaning, kept compressed to its support.
@@ -300,6 +309,37 @@ class CRuleBase
     char* m_active;              // nRules values, released with delete[]
 
   private:
+    // What the meanings of a settings object's texts depend on, as far as it
+    // can be seen from outside: its context and polarity, its words and
+    // their sets, and for evaluative settings the term table and the hedge
+    // constants.
+    struct SettingsStamp {
+        const CSettings* settings = nullptr;
+        std::vector<double> numbers;
+        std::vector<const void*> parts;
+        bool operator==(const SettingsStamp& other) const
+        {
+            return settings == other.settings && numbers == other.numbers && parts == other.parts;
+        }
+    };
+    static SettingsStamp stampOf(const CSettings* settings);
+    // The stamps of the settings of every variable, one per settings object.
+    std::vector<SettingsStamp> currentStamps() const;
+    // The settings, of those stamped in current, that are as they were when
+    // the meanings were last computed.
+    std::vector<const CSettings*> unchangedSettings(const std::vector<SettingsStamp>& current) const;
+    // Appends a new value for text in variable v with a count of 1.
+    int appendValue(const char* text, int v);
+
+    // The stamps of the settings as the last meaning update found them: every
+    // meaning the pool holds was computed with settings in that state, unless
+    // they have changed since.
+    std::vector<SettingsStamp> m_meaningStamps;
+    // Per pool slot: 1 where the value took over the meaning of an equal
+    // value of the rules it replaced, so that the next meaning update need
+    // not compute it again.
+    std::vector<char> m_carried;
+
     // The pool value of variable v's cell in rule r, which must be linguistic.
     CFuzValue* fuzValue(int v, int r) const;
     // The meaning of variable v's cell in rule r.

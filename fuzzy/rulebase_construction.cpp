@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -6,6 +7,8 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "fuzzy/discrete_set.h"
@@ -28,6 +31,28 @@ char* copy_text(const char* text)
 }
 
 bool flag_is_active(const char* cell) { return cell && cell[0] != '0'; }
+
+// What makes two cells share a pool value: the text, the settings object and
+// the number of samples.
+struct CellKey {
+    std::string_view text;
+    const CSettings* settings;
+    int disc;
+    bool operator==(const CellKey& other) const
+    {
+        return text == other.text && settings == other.settings && disc == other.disc;
+    }
+};
+
+struct CellKeyHash {
+    std::size_t operator()(const CellKey& key) const
+    {
+        std::size_t h = std::hash<std::string_view>()(key.text);
+        h ^= std::hash<const void*>()(key.settings) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h ^= std::hash<int>()(key.disc) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        return h;
+    }
+};
 
 } // namespace
 
@@ -162,6 +187,7 @@ void CRuleBase::clearPool()
         m_pool[p] = nullptr;
     }
     m_pool.RemoveAll();
+    m_carried.clear();
     for (int i = 0; i < nAntVar(); ++i)
         m_antVars[i]->m_cells.RemoveAll();
     for (int j = 0; j < nSucVar(); ++j)
@@ -181,7 +207,12 @@ int CRuleBase::indexOf(const char* text, int v)
             return p;
         }
     }
+    return appendValue(text, v);
+}
 
+int CRuleBase::appendValue(const char* text, int v)
+{
+    const CFuzzyVariable* var = getFVar(v);
     std::unique_ptr<CValue> value;
     char* copy = copy_text(text);
     if (v < 0 && var->m_settings->isLinC()) {
@@ -231,16 +262,68 @@ void CRuleBase::rebuildPool2(char** table, int n)
     const int width = 1 + nAnt + nSuc;
 
     freeRuleArrays();
+    // The old values are freed once the new pool stands, so that their
+    // meanings can move over to new values of the same text, settings and
+    // samples first.
+    std::vector<std::unique_ptr<CValue>> old;
+    old.reserve(static_cast<std::size_t>(m_pool.GetSize()));
+    for (int p = 0; p < m_pool.GetSize(); ++p)
+        if (m_pool[p]) {
+            old.emplace_back(m_pool[p]);
+            m_pool[p] = nullptr;
+        }
     clearPool();
+
     std::unique_ptr<char[]> flags(new char[n]);
     for (int r = 0; r < n; ++r)
         flags[r] = flag_is_active(table[r * width]) ? 1 : 0;
+
+    // The pool is empty at the start, so the one value of a key is the first
+    // that indexOf would find.
+    std::unordered_map<CellKey, int, CellKeyHash> values;
+    auto cellValue = [&](const char* text, int v) {
+        if (!text)
+            text = "";
+        const CFuzzyVariable* var = getFVar(v);
+        const auto found = values.find(CellKey{text, var->m_settings, var->m_disc});
+        if (found != values.end()) {
+            m_pool[found->second]->incInstance();
+            return found->second;
+        }
+        const int p = appendValue(text, v);
+        values.emplace(CellKey{m_pool[p]->m_expression, var->m_settings, var->m_disc}, p);
+        return p;
+    };
     for (int k = 0; k < nAnt; ++k)
         for (int r = 0; r < n; ++r)
-            m_antVars[k]->m_cells.Add(indexOf(table[r * width + 1 + k], k));
+            m_antVars[k]->m_cells.Add(cellValue(table[r * width + 1 + k], k));
     for (int j = 0; j < nSuc; ++j)
         for (int r = 0; r < n; ++r)
-            m_sucVars[j]->m_cells.Add(indexOf(table[r * width + 1 + nAnt + j], -1 - j));
+            m_sucVars[j]->m_cells.Add(cellValue(table[r * width + 1 + nAnt + j], -1 - j));
+
+    if (!old.empty()) {
+        const std::vector<const CSettings*> unchanged = unchangedSettings(currentStamps());
+        m_carried.assign(static_cast<std::size_t>(m_pool.GetSize()), 0);
+        for (const std::unique_ptr<CValue>& value : old) {
+            CFuzValue* from = value->m_fuzzy;
+            if (!from || !from->m_meaning || value->m_varIndex < minVarIndex() ||
+                value->m_varIndex > maxVarIndex())
+                continue;
+            const CFuzzyVariable* owner = getFVar(value->m_varIndex);
+            if (from->m_meaning->m_totalMembNum != owner->m_disc ||
+                std::find(unchanged.begin(), unchanged.end(), owner->m_settings) == unchanged.end())
+                continue;
+            const auto found = values.find(CellKey{value->m_expression, owner->m_settings, owner->m_disc});
+            if (found == values.end())
+                continue;
+            CFuzValue* to = m_pool[found->second]->m_fuzzy;
+            if (!to || to->m_meaning)
+                continue;
+            to->m_meaning = from->m_meaning;
+            from->m_meaning = nullptr;
+            m_carried[static_cast<std::size_t>(found->second)] = 1;
+        }
+    }
     allocRuleArrays(n, flags.get());
 }
 

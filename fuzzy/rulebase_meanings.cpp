@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fuzzy/lingterm.h"
+#include "fuzzy/linguistic_settings.h"
 #include "fuzzy/rulebase.h"
 #include "fuzzy/settings.h"
 
@@ -54,6 +58,81 @@ void ESyntaxRB::display()
     std::cout << out << std::flush;
 }
 
+namespace
+{
+
+template <class Array>
+void stampWords(const Array& words, std::vector<double>& numbers, std::vector<const void*>& parts)
+{
+    numbers.push_back(words.GetSize());
+    for (int i = 0; i < words.GetSize(); ++i) {
+        parts.push_back(words[i]);
+        parts.push_back(words[i]->m_element);
+        parts.push_back(words[i]->m_names);
+    }
+}
+
+} // namespace
+
+CRuleBase::SettingsStamp CRuleBase::stampOf(const CSettings* settings)
+{
+    SettingsStamp stamp;
+    stamp.settings = settings;
+    std::vector<double>& numbers = stamp.numbers;
+    const CUniverse& context = settings->m_mainUniv;
+    numbers.push_back(context.m_dim);
+    for (int i = 0; i < context.m_dim; ++i) {
+        numbers.push_back(context.m_bounds[i].low);
+        numbers.push_back(context.m_bounds[i].high);
+    }
+    if (const auto* basic = dynamic_cast<const CBasicSettings*>(settings)) {
+        numbers.push_back(basic->m_bipolar);
+        stampWords(basic->m_userTerms, numbers, stamp.parts);
+        stampWords(basic->m_unaryOps, numbers, stamp.parts);
+        stampWords(basic->m_binaryOps, numbers, stamp.parts);
+    }
+    if (const auto* evaluative = dynamic_cast<const CLinguisticSettings*>(settings)) {
+        numbers.push_back(evaluative->m_centOfTerms);
+        for (const auto& row : evaluative->m_atTermTable)
+            numbers.insert(numbers.end(), std::begin(row), std::end(row));
+        const auto& records = evaluative->m_lingTerms;
+        numbers.push_back(records.GetSize());
+        for (int i = 0; i < records.GetSize(); ++i) {
+            numbers.push_back(records[i]->m_term);
+            numbers.push_back(records[i]->m_hedge);
+            numbers.push_back(records[i]->m_leftCoef);
+            numbers.push_back(records[i]->m_rightCoef);
+        }
+    }
+    return stamp;
+}
+
+std::vector<CRuleBase::SettingsStamp> CRuleBase::currentStamps() const
+{
+    std::vector<SettingsStamp> stamps;
+    for (int v = minVarIndex(); v <= maxVarIndex(); ++v) {
+        const CSettings* settings = getVarSet(v);
+        bool seen = false;
+        for (const SettingsStamp& stamp : stamps)
+            seen = seen || stamp.settings == settings;
+        if (settings && !seen)
+            stamps.push_back(stampOf(settings));
+    }
+    return stamps;
+}
+
+std::vector<const CSettings*> CRuleBase::unchangedSettings(const std::vector<SettingsStamp>& current) const
+{
+    std::vector<const CSettings*> unchanged;
+    for (const SettingsStamp& now : current)
+        for (const SettingsStamp& then : m_meaningStamps)
+            if (then == now) {
+                unchanged.push_back(now.settings);
+                break;
+            }
+    return unchanged;
+}
+
 void CRuleBase::updateMeanings()
 {
     const int n = nRules();
@@ -61,10 +140,18 @@ void CRuleBase::updateMeanings()
     const int nSuc = nSucVar();
     std::unique_ptr<char[]> errAnt;
     std::unique_ptr<char[]> errSuc;
+    std::vector<SettingsStamp> stamps = currentStamps();
+    const std::vector<const CSettings*> unchanged = unchangedSettings(stamps);
 
     for (int p = 0; p < m_pool.GetSize(); ++p) {
         CValue* value = m_pool[p];
         if (!value)
+            continue;
+        // A meaning taken over from the replaced rules is what the update
+        // would compute, as long as its settings have not changed since.
+        const bool carried = static_cast<std::size_t>(p) < m_carried.size() && m_carried[p];
+        if (carried && value->m_fuzzy && value->m_fuzzy->m_meaning &&
+            std::find(unchanged.begin(), unchanged.end(), getVarSet(value->m_varIndex)) != unchanged.end())
             continue;
         try {
             value->update(this);
@@ -88,6 +175,9 @@ void CRuleBase::updateMeanings()
             }
         }
     }
+
+    m_carried.clear();
+    m_meaningStamps = std::move(stamps);
 
     if (errAnt) {
         auto* error = new ESyntaxRB(this, errAnt.get(), errSuc.get());
@@ -117,6 +207,14 @@ int CRuleBase::computeSharpness()
         free(name);
     }
 
+    // A pool value serves only cells of one settings object, so its text is
+    // parsed once, whatever the number of rules that use it.
+    struct Parsed {
+        const CBasicSettings* settings = nullptr;
+        bool parsed = false;
+        int sharpness = 0;
+    };
+    std::vector<Parsed> parsedValues(static_cast<std::size_t>(m_pool.GetSize()));
     CLingTerm record;
     for (int r = 0; r < n; ++r) {
         unsigned short sum = 0;
@@ -124,16 +222,23 @@ int CRuleBase::computeSharpness()
         for (int k = 0; k < nAnt; ++k) {
             if (!linguistic[k])
                 continue;
-            int parsed = 0;
-            try {
-                parsed = linguistic[k]->getStructOfLingExpr(getAntExpression(k, r), record);
-            } catch (ESyntax* e) {
-                delete e;
-                parsed = 0;
+            char* text = getAntExpression(k, r);
+            Parsed& value = parsedValues[static_cast<std::size_t>(m_antVars[k]->m_cells[r])];
+            if (value.settings != linguistic[k]) {
+                int parsed = 0;
+                try {
+                    parsed = linguistic[k]->getStructOfLingExpr(text, record);
+                } catch (ESyntax* e) {
+                    delete e;
+                    parsed = 0;
+                }
+                value.settings = linguistic[k];
+                value.parsed = parsed != 0;
+                value.sharpness = parsed ? record.sharpness() : 0;
             }
-            if (!parsed)
+            if (!value.parsed)
                 continue;
-            const int s = record.sharpness();
+            const int s = value.sharpness;
             sum = static_cast<unsigned short>(sum + s);
             if (s == 0)
                 zero = true;
