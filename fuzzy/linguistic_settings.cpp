@@ -426,6 +426,16 @@ struct BestTerm {
 
 int CLinguisticSettings::findSuitableTerm(double x, CLingTerm* record, int mode)
 {
+    return searchSuitableTerm(x, record, mode, false);
+}
+
+int CLinguisticSettings::findSuitableTerm2(double x, CLingTerm* record, int mode)
+{
+    return searchSuitableTerm(x, record, mode, true);
+}
+
+int CLinguisticSettings::searchSuitableTerm(double x, CLingTerm* record, int mode, bool second)
+{
     double u;
     int sign;
     normalise(x, u, sign);
@@ -438,9 +448,12 @@ int CLinguisticSettings::findSuitableTerm(double x, CLingTerm* record, int mode)
     const int side = u < m_centOfTerms ? 0 : 2;
     static const int sideHedges[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
     static const int mediumHedges[] = {-1, 4, 5, 6, 7};
+    // The second form stops before qr and vr.
+    const int sideCount = second ? 7 : 9;
+    const int mediumCount = second ? 3 : 5;
     BestTerm best;
     auto offer = [&](int term, int hedge) {
-        if (!allowedInMode(mode, term, hedge, false))
+        if (!allowedInMode(mode, term, hedge, second))
             return;
         const PlainMeaning& meaning = plainMeaning(term, hedge);
         if (best.offer(meaning.set->getMembDeg(&u), meaning.sharpness)) {
@@ -448,43 +461,11 @@ int CLinguisticSettings::findSuitableTerm(double x, CLingTerm* record, int mode)
             record->m_hedge = hedge;
         }
     };
-    for (int h : sideHedges)
-        offer(side, h);
-    for (int h : mediumHedges)
-        offer(1, h);
-    record->m_sign = sign;
-    return 0;
-}
-
-int CLinguisticSettings::findSuitableTerm2(double x, CLingTerm* record, int mode)
-{
-    double u;
-    int sign;
-    normalise(x, u, sign);
-    if (u == 0) {
-        record->m_term = 3;
-        record->m_hedge = HEDGE_NONE;
-        record->m_sign = sign;
-        return 0;
-    }
-    const int side = u < m_centOfTerms ? 0 : 2;
-    static const int sideHedges[] = {-1, 0, 1, 2, 3, 4, 5};
-    static const int mediumHedges[] = {-1, 4, 5};
-    BestTerm best;
-    auto offer = [&](int term, int hedge) {
-        if (!allowedInMode(mode, term, hedge, true))
-            return;
-        const PlainMeaning& meaning = plainMeaning(term, hedge);
-        if (best.offer(meaning.set->getMembDeg(&u), meaning.sharpness)) {
-            record->m_term = term;
-            record->m_hedge = hedge;
-        }
-    };
-    for (int h : sideHedges)
-        offer(side, h);
-    for (int h : mediumHedges)
-        offer(1, h);
-    for (int i = 0; i < m_userTerms.GetSize(); ++i) {
+    for (int k = 0; k < sideCount; ++k)
+        offer(side, sideHedges[k]);
+    for (int k = 0; k < mediumCount; ++k)
+        offer(1, mediumHedges[k]);
+    for (int i = 0; second && i < m_userTerms.GetSize(); ++i) {
         const CFuzzySet* set = m_userTerms[i]->m_element;
         // A user term's universe need not hold x; outside it the degree is 0.
         double degree = 0;

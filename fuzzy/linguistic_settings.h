@@ -93,6 +93,9 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     const char* meaningParams(atTerms term, int hedge, double (&params)[6]) const;
     // Throws what getMeaning throws for a pair without a meaning.
     const PlainMeaning& plainMeaning(int term, int hedge);
+    // The search both findSuitableTerm forms share; the second form offers
+    // fewer hedges and the user terms as well.
+    int searchSuitableTerm(double x, CLingTerm* record, int mode, bool second);
 
     PlainMeaning m_plainMeanings[plainTermCount][plainHedgeCount]; // [term][hedge + 1]
     // Set whenever the table, the hedge constants or the polarity change; the

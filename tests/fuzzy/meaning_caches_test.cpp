@@ -22,6 +22,7 @@
 #include "fuzzy/syntax_error.h"
 #include "fuzzy/universe.h"
 #include "tests/fuzzy/assert_text.h"
+#include "tests/fuzzy/learning_base.h"
 
 namespace
 {
@@ -70,23 +71,6 @@ int expectSameSearch(CLinguisticSettings& used, CLinguisticSettings& fresh, CLin
                 changed += want != found(reference, x, mode, second);
             }
     return changed;
-}
-
-std::unique_ptr<CRuleBase> baseOn(const std::vector<TInterval>& contexts, const std::vector<int>& kinds)
-{
-    std::vector<std::string> names;
-    for (std::size_t e = 0; e < contexts.size(); ++e)
-        names.push_back("var_" + std::to_string(e));
-    std::vector<char*> nameTexts;
-    for (std::string& name : names)
-        nameTexts.push_back(name.data());
-    std::vector<int> kindCopy = kinds;
-    int nSuc = 0;
-    for (int kind : kinds)
-        nSuc += kind == 1;
-    CUniverse universe(contexts.data(), static_cast<int>(contexts.size()));
-    return std::make_unique<CRuleBase>(static_cast<int>(kinds.size()) - nSuc, nSuc, nameTexts.data(),
-                                       kindCopy.data(), &universe, 301);
 }
 
 Rules rulesOf(const std::vector<std::vector<std::string>>& rows)
@@ -224,7 +208,7 @@ TEST(MeaningCaches, EvaluatedTermsEqualTheSampledMeanings)
 
 TEST(MeaningCaches, ReplacedRulesHoldFreshMeanings)
 {
-    auto rb = baseOn({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
+    auto rb = learningBase({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
     rb->setRules(rulesOf(firstRules));
     expectFreshMeanings(*rb);
     rb->setRules(rulesOf(secondRules));
@@ -244,7 +228,7 @@ TEST(MeaningCaches, ReplacedRulesHoldFreshMeanings)
 
 TEST(MeaningCaches, ReplacingTheRulesAfterNewParametersGivesTheNewMeanings)
 {
-    auto rb = baseOn({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
+    auto rb = learningBase({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
     rb->setRules(rulesOf(firstRules));
     const std::vector<double> before = degrees(*dynamic_cast<CFuzValue*>(rb->m_pool.GetAt(0))->m_meaning);
 
@@ -266,7 +250,7 @@ TEST(MeaningCaches, ReplacingTheRulesAfterNewParametersGivesTheNewMeanings)
 
 TEST(MeaningCaches, UpdateAfterARebuildFollowsSettingsChangedInBetween)
 {
-    auto rb = baseOn({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
+    auto rb = learningBase({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
     rb->setRules(rulesOf(firstRules));
     // The same rules through the row table, meanings left to the update.
     std::vector<std::string> cells;
@@ -288,7 +272,7 @@ TEST(MeaningCaches, UpdateAfterARebuildFollowsSettingsChangedInBetween)
 
 TEST(MeaningCaches, SharpnessOfAValueSharedByTwoAntecedents)
 {
-    auto rb = baseOn({{0, 10}, {0, 10}}, {0, 1});
+    auto rb = learningBase({{0, 10}, {0, 10}}, {0, 1});
     rb->setRules(rulesOf({{"ve sm", "sm"}, {"bi", "bi"}}));
     // An alias of antecedent 0: its cells are the same pool values.
     rb->addFVar(new CFuzzyVariable(strdup("alias"), rb->getVarSet(0), 301), 0);
@@ -304,7 +288,7 @@ TEST(MeaningCaches, SharpnessOfAValueSharedByTwoAntecedents)
 
 TEST(MeaningCaches, RebuiltPoolSharesValuesAsIndexOfDoes)
 {
-    auto rb = baseOn({{0, 10}, {0, 10}}, {0, 1});
+    auto rb = learningBase({{0, 10}, {0, 10}}, {0, 1});
     rb->setRules(rulesOf({{"sm", "bi"}}));
     CSettings* shared = rb->getVarSet(0);
     rb->addFVar(new CFuzzyVariable(strdup("alias"), shared, 301), 0);
