@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/learning_data.h"
-#include "fuzzy/create_rulebase.h"
-#include "fuzzy/rulebase.h"
+#include "rulebase/create_rulebase.h"
+#include "rulebase/rulebase.h"
 
 static void BM_Inference10000(benchmark::State& state)
 {

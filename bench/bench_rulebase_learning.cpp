@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench/learning_data.h"
-#include "fuzzy/create_rulebase.h"
-#include "fuzzy/rulebase.h"
+#include "rulebase/create_rulebase.h"
+#include "rulebase/rulebase.h"
 
 static void BM_CreateRulebase(benchmark::State& state)
 {

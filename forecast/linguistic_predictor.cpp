@@ -3,8 +3,8 @@
 #include <sstream>
 #include <vector>
 
-#include "fuzzy/create_rulebase.h"
-#include "fuzzy/rulebase.h"
+#include "rulebase/create_rulebase.h"
+#include "rulebase/rulebase.h"
 
 namespace wexal
 {

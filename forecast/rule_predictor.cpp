@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "forecast/window_matrix.h"
-#include "fuzzy/create_rulebase.h"
-#include "fuzzy/rulebase.h"
+#include "rulebase/create_rulebase.h"
+#include "rulebase/rulebase.h"
 
 namespace wexal
 {

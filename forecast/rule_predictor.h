@@ -7,8 +7,8 @@
 #include <string>
 
 #include "forecast/predictor.h"
-#include "fuzzy/method_tables.h"
 #include "kit/vector/doublevector.h"
+#include "rulebase/method_tables.h"
 
 class CRuleBase;
 

@@ -8,8 +8,8 @@
 
 #include "forecast/predictor_variable.h"
 #include "forecast/variable_array.h"
-#include "fuzzy/rulebase.h"
 #include "rule_oracle.h"
+#include "rulebase/rulebase.h"
 
 namespace
 {

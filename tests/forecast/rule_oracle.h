@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fuzzy/create_rulebase.h"
-#include "fuzzy/rulebase.h"
 #include "kit/vector/doublevector.h"
+#include "rulebase/create_rulebase.h"
+#include "rulebase/rulebase.h"
 
 namespace forecast_test
 {

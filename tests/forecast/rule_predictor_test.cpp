@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "fuzzy/rulebase.h"
 #include "rule_oracle.h"
+#include "rulebase/rulebase.h"
 
 namespace
 {

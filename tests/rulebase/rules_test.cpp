@@ -1,0 +1,236 @@
+#include "rulebase/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+Rule make_rule(std::vector<std::string> texts, bool flag = true, int amount = 1)
+{
+    Rule rule(flag);
+    rule.terms = std::move(texts);
+    rule.amount = amount;
+    return rule;
+}
+
+std::string text_of(const Rules& rules)
+{
+    std::ostringstream os;
+    os << rules;
+    return os.str();
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string temp_path(const char* name)
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return ::testing::TempDir() + "kelvaro_" + info->test_suite_name() + "_" + info->name() + "_" + name;
+}
+
+struct Grouping : std::numpunct<char> {
+    char do_thousands_sep() const override { return ','; }
+    std::string do_grouping() const override { return "\3"; }
+};
+} // namespace
+
+TEST(Rule, NewRuleHasNoTextsAndCountsOne)
+{
+    for (bool flag : {true, false}) {
+        Rule rule(flag);
+        EXPECT_TRUE(rule.terms.empty());
+        EXPECT_EQ(rule.flag, flag);
+        EXPECT_EQ(rule.amount, 1);
+    }
+}
+
+TEST(Rule, CopyKeepsAllFields)
+{
+    Rule rule = make_rule({"ve sm", "bi"}, false, 4);
+    Rule copy(rule);
+    EXPECT_EQ(copy.terms, rule.terms);
+    EXPECT_FALSE(copy.flag);
+    EXPECT_EQ(copy.amount, 4);
+
+    Rule assigned(true);
+    assigned = rule;
+    EXPECT_EQ(assigned.terms, rule.terms);
+    EXPECT_FALSE(assigned.flag);
+    EXPECT_EQ(assigned.amount, 4);
+}
+
+TEST(Rule, EqualityComparesTextsOnly)
+{
+    struct Case {
+        std::vector<std::string> a, b;
+        bool equal;
+    } cases[] = {
+        {{"sm", "me", "bi"}, {"sm", "me", "bi"}, true},
+        {{}, {}, true},
+        {{"sm", "me", "bi"}, {"sm", "bi", "me"}, false},
+        {{"sm", "me"}, {"sm", "me", "bi"}, false},
+        {{"sm", "me", "bi"}, {"sm", "me"}, false},
+        {{"ve sm"}, {"ve  sm"}, false},
+        {{"sm"}, {"Sm"}, false},
+    };
+    for (const Case& c : cases) {
+        // Flags and amounts differ on purpose: they never take part.
+        Rule a = make_rule(c.a, true, 1);
+        Rule b = make_rule(c.b, false, 7);
+        EXPECT_EQ(a == b, c.equal) << ::testing::PrintToString(c.a) << " vs "
+                                   << ::testing::PrintToString(c.b);
+        EXPECT_EQ(b == a, c.equal);
+    }
+}
+
+TEST(Rule, IncAmount)
+{
+    Rule rule(true);
+    rule.incAmount();
+    rule.incAmount();
+    EXPECT_EQ(rule.amount, 3);
+}
+
+TEST(Rules, UniqueListCountsEqualRules)
+{
+    Rules rules(true);
+    Rule rule = make_rule({"sm", "me", "bi"});
+    EXPECT_EQ(rules.insert(rule), 1);
+    EXPECT_EQ(rules.insert(rule), 0);
+    EXPECT_EQ(rules.insert(rule), 0);
+    ASSERT_EQ(rules.rules.size(), 1u);
+    EXPECT_EQ(rules.rules[0].amount, 3);
+    EXPECT_EQ(rule.amount, 1) << "the caller's rule is not the counted one";
+}
+
+TEST(Rules, ListThatIsNotUniqueRepeatsRules)
+{
+    Rules rules(false);
+    Rule rule = make_rule({"sm", "me", "bi"});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rules.insert(rule), 1);
+    ASSERT_EQ(rules.rules.size(), 3u);
+    for (const Rule& r : rules.rules)
+        EXPECT_EQ(r.amount, 1);
+}
+
+TEST(Rules, RulesDifferingInFlagOnlyAreCountedTogether)
+{
+    Rules rules(true);
+    rules.insert(make_rule({"sm", "bi"}, true));
+    EXPECT_EQ(rules.insert(make_rule({"sm", "bi"}, false)), 0);
+    ASSERT_EQ(rules.rules.size(), 1u);
+    EXPECT_TRUE(rules.rules[0].flag) << "the counted rule keeps its own flag";
+    EXPECT_EQ(rules.rules[0].amount, 2);
+}
+
+TEST(Rules, KeepsInsertionOrderAndCountsTheFirstEqualRule)
+{
+    Rules rules(false);
+    rules.insert(make_rule({"sm"}));
+    rules.insert(make_rule({"bi"}));
+    rules.insert(make_rule({"bi"}));
+    rules.unique = true;
+    EXPECT_EQ(rules.insert(make_rule({"bi"})), 0);
+    EXPECT_EQ(rules.insert(make_rule({"me"})), 1);
+    ASSERT_EQ(rules.rules.size(), 4u);
+    EXPECT_EQ(rules.rules[0].terms, std::vector<std::string>{"sm"});
+    EXPECT_EQ(rules.rules[1].amount, 2);
+    EXPECT_EQ(rules.rules[2].amount, 1);
+    EXPECT_EQ(rules.rules[3].terms, std::vector<std::string>{"me"});
+}
+
+TEST(Rules, InsertStoresACopy)
+{
+    Rules rules(true);
+    Rule rule = make_rule({"sm", "bi"}, true, 5);
+    rules.insert(rule);
+    rule.terms[0] = "me";
+    rule.amount = 9;
+    ASSERT_EQ(rules.rules.size(), 1u);
+    EXPECT_EQ(rules.rules[0].terms, (std::vector<std::string>{"sm", "bi"}));
+    EXPECT_EQ(rules.rules[0].amount, 5) << "a copy keeps the rule's own amount";
+}
+
+TEST(RulesText, RuleForm)
+{
+    struct Case {
+        Rule rule;
+        std::string text;
+    } cases[] = {
+        {make_rule({"ve sm", "me", "bi"}, true, 2), "ve sm\tme\tbi\t2"},
+        {make_rule({"about 0.500000"}, false, 1), "about 0.500000\t1"},
+        {make_rule({}, true, 1), "1"},
+        {make_rule({"", "sm"}, true, 12), "\tsm\t12"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream os;
+        os << c.rule;
+        EXPECT_EQ(os.str(), c.text);
+    }
+}
+
+TEST(RulesText, ListForm)
+{
+    Rules rules(true);
+    rules.insert(make_rule({"ve sm", "me", "bi"}));
+    rules.insert(make_rule({"sm", "sm", "me"}));
+    rules.insert(make_rule({"ve sm", "me", "bi"}));
+    EXPECT_EQ(text_of(rules), "ve sm\tme\tbi\t2\nsm\tsm\tme\t1\n");
+    EXPECT_EQ(text_of(Rules(true)), "");
+}
+
+TEST(RulesText, CountIgnoresTheStreamsDigitGrouping)
+{
+    std::ostringstream os;
+    os.imbue(std::locale(std::locale::classic(), new Grouping));
+    os << make_rule({"sm"}, true, 1234567);
+    EXPECT_EQ(os.str(), "sm\t1234567");
+}
+
+TEST(RulesFile, WritesTheListForm)
+{
+    std::string path = temp_path("rules.txt");
+    Rules rules(true);
+    rules.insert(make_rule({"ve sm", "me", "bi"}));
+    rules.insert(make_rule({"ve sm", "me", "bi"}));
+    rules.writeToFile(path.c_str());
+    EXPECT_EQ(read_file(path), "ve sm\tme\tbi\t2\n");
+    std::remove(path.c_str());
+}
+
+TEST(RulesFile, TruncatesAnExistingFile)
+{
+    std::string path = temp_path("rules.txt");
+    {
+        std::ofstream out(path);
+        out << "an older and much longer content of the file\nsecond line\n";
+    }
+    Rules rules(false);
+    rules.insert(make_rule({"sm", "bi"}));
+    rules.writeToFile(path.c_str());
+    EXPECT_EQ(read_file(path), "sm\tbi\t1\n");
+
+    Rules empty(false);
+    empty.writeToFile(path.c_str());
+    EXPECT_EQ(read_file(path), "");
+    std::remove(path.c_str());
+}
+
+TEST(RulesFile, UnwritablePathThrows)
+{
+    std::string path = temp_path("no_such_folder/rules.txt");
+    Rules rules(true);
+    rules.insert(make_rule({"sm", "bi"}));
+    EXPECT_THROW(rules.writeToFile(path.c_str()), std::runtime_error);
+}
