@@ -154,8 +154,12 @@ TEST(AveragedInference, TheNeighbourhoodAtTheEndsAndBeyond)
 {
     std::unique_ptr<CRuleBase> rb(wexal::create_rulebase(learningData()));
     // The one-input form leaves the last point in the caller's input: the
-    // neighbourhood runs to a tenth of the context above the input (the
-    // steps add up to it or stop one step short), also from the lower end.
+    // neighbourhood runs to a tenth of the input's own context above the
+    // input (the steps add up to it or stop one step short), also from the
+    // lower end. The succedent's context, [1.9, 54.6], holds no input below
+    // 1.9 and is five times wider.
+    ASSERT_DOUBLE_EQ(rb->getVarContextLow(-1), 1.9);
+    ASSERT_DOUBLE_EQ(rb->getVarContextHigh(-1), 54.6);
     for (double x : {0.0, 5.0, 9.5}) {
         double in = x;
         delete FLTranInfCrispOneDimension(*rb, &in);
