@@ -14,6 +14,7 @@
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/parametric_sets.h"
 #include "fuzzy/syntax_error.h"
+#include "tests/fuzzy/expression_texts.h"
 
 namespace
 {
@@ -369,4 +370,35 @@ TEST(SyntaxChecker, IsLess)
         EXPECT_EQ(a, c.a);
         EXPECT_EQ(b, c.b);
     }
+}
+
+TEST(SyntaxChecker, EveryRobustnessTextEndsInAnAnswer)
+{
+    using namespace expression_texts;
+    CLinguisticSettings plain(0, 10), bipolar(-10, 10);
+    CTriangSettings triang(-6, 6);
+    CBasicSettings basic(0, 1);
+    CBasicSettings* all[] = {&plain, &bipolar, &triang, &basic};
+    Stream stream(robustnessSeed);
+    int accepted = 0, faults = 0;
+    for (int round = 0; round < robustnessRounds; ++round)
+        for (const std::string& text : robustnessRound(stream))
+            for (CBasicSettings* s : all) {
+                const int length = static_cast<int>(text.size());
+                const Outcome checked = viaChecker(*s, text);
+                EXPECT_GE(checked.position, 0) << text;
+                EXPECT_LE(checked.position, length) << text;
+                (checked.accepted ? accepted : faults)++;
+
+                const Outcome parsed = viaParser(*s, text);
+                if (!parsed.accepted && parsed.position != -2) {
+                    EXPECT_GE(parsed.position, 0) << text;
+                    EXPECT_LE(parsed.position, length) << text;
+                }
+                // Read for the sanitizers: the translation of any text stays
+                // within its buffer.
+                translated(*s, text);
+            }
+    EXPECT_GT(accepted, 1000);
+    EXPECT_GT(faults, 1000);
 }
