@@ -55,9 +55,9 @@ void DataAnalyzer::initGlobalResults()
 void DataAnalyzer::initComponentPredictors()
 {
     if (settings->useLinPred)
-        componentPredictors.emplace_back(yasper::ptr<Predictor>(new LinearPredictor()), "LinPred");
+        componentPredictors.emplace_back(yasper::make_ptr<LinearPredictor>(), "LinPred");
     if (settings->useWinters)
-        componentPredictors.emplace_back(yasper::ptr<Predictor>(new Winters()), "Winters");
+        componentPredictors.emplace_back(yasper::make_ptr<Winters>(), "Winters");
     if (settings->useIntRule)
         initRuleComponentPredictor();
     if (settings->useLing || settings->useIndepLing)
@@ -71,7 +71,7 @@ void DataAnalyzer::initComponentPredictors()
 void DataAnalyzer::initRuleComponentPredictor()
 {
     for (int v = settings->minIntRuleV; v <= settings->maxIntRuleV; ++v)
-        componentPredictors.emplace_back(yasper::ptr<Predictor>(new RulePredictor(static_cast<unsigned>(v))),
+        componentPredictors.emplace_back(yasper::make_ptr<RulePredictor>(static_cast<unsigned>(v)),
                                          "IntRule[v=" + real_to_string(v) + "]");
 }
 
@@ -100,19 +100,16 @@ void walk_level(bool on, int minCount, int maxCount, const VariableArray& start,
     } while (on && count <= maxCount);
 }
 
-yasper::ptr<PredictorVariable> value_input(int lag)
-{
-    return yasper::ptr<PredictorVariable>(new ValueVar(lag));
-}
+yasper::ptr<PredictorVariable> value_input(int lag) { return yasper::make_ptr<ValueVar>(lag); }
 
 yasper::ptr<PredictorVariable> difference_input(int lag)
 {
-    return yasper::ptr<PredictorVariable>(new DifferenceVar(lag, 1, 1));
+    return yasper::make_ptr<DifferenceVar>(lag, 1, 1);
 }
 
 yasper::ptr<PredictorVariable> second_difference_input(int lag)
 {
-    return yasper::ptr<PredictorVariable>(new DifferenceVar(lag, 2, 1));
+    return yasper::make_ptr<DifferenceVar>(lag, 2, 1);
 }
 
 } // namespace
@@ -144,16 +141,15 @@ void DataAnalyzer::addLinguisticComponents(const VariableArray& inputs, int i, i
         "v(" + real_to_string(i) + "), d(" + real_to_string(j) + "), D(" + real_to_string(k) + ")";
     std::clog << "adding variant [" << label << "]\n";
     if (s.useLing) {
-        componentPredictors.emplace_back(
-            yasper::ptr<Predictor>(new LinguisticPredictor(inputs, value_input(1))), "Ling[" + label + "]");
-        componentPredictors.emplace_back(
-            yasper::ptr<Predictor>(new LinguisticPredictor(inputs, difference_input(1))),
-            "LingD[" + label + "]");
+        componentPredictors.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, value_input(1)),
+                                         "Ling[" + label + "]");
+        componentPredictors.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, difference_input(1)),
+                                         "LingD[" + label + "]");
     }
     if (s.useIndepLing) {
-        componentPredictors.emplace_back(yasper::ptr<Predictor>(new IndependentValueLingPredictor(inputs)),
+        componentPredictors.emplace_back(yasper::make_ptr<IndependentValueLingPredictor>(inputs),
                                          "Indep Ling[" + label + "]");
-        componentPredictors.emplace_back(yasper::ptr<Predictor>(new IndependentDiffLingPredictor(inputs)),
+        componentPredictors.emplace_back(yasper::make_ptr<IndependentDiffLingPredictor>(inputs),
                                          "Indep LingD[" + label + "]");
     }
 }
@@ -164,16 +160,15 @@ namespace
 yasper::ptr<Decomposer> decomposer(bool multiplicative, unsigned offset)
 {
     if (multiplicative)
-        return yasper::ptr<Decomposer>(new MultiplicativeDecomposer(offset));
-    return yasper::ptr<Decomposer>(new AdditiveDecomposer(offset));
+        return yasper::make_ptr<MultiplicativeDecomposer>(offset);
+    return yasper::make_ptr<AdditiveDecomposer>(offset);
 }
 
 yasper::ptr<Predictor> trend_season(yasper::ptr<TrendProducer> trend, unsigned k, unsigned period,
                                     bool multiplicative, unsigned offset)
 {
-    return yasper::ptr<Predictor>(
-        new TrendSeasonSerie(trend, yasper::ptr<SeasonProducer>(new SeasonProducer(k, period)),
-                             decomposer(multiplicative, offset)));
+    return yasper::ptr<Predictor>(new TrendSeasonSerie(trend, yasper::make_ptr<SeasonProducer>(k, period),
+                                                       decomposer(multiplicative, offset)));
 }
 
 // The decompositions the settings select, additive first.
@@ -196,7 +191,7 @@ void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
             const auto P = static_cast<unsigned>(p);
             for_each_decomposition(s, [&](bool multiplicative) {
                 yasper::ptr<TrendProducer> trend(
-                    new InverseFTransformTrend(yasper::ptr<Predictor>(new LinearPredictor()), P));
+                    new InverseFTransformTrend(yasper::make_ptr<LinearPredictor>(), P));
                 componentPredictors.emplace_back(
                     trend_season(trend, static_cast<unsigned>(k), P, multiplicative, 0), name);
             });
@@ -213,12 +208,11 @@ void DataAnalyzer::initSecondOrderAvgCmpComponentPredictor()
             const auto K = static_cast<unsigned>(k);
             for_each_decomposition(s, [&](bool multiplicative) {
                 yasper::ptr<TrendProducer> even(
-                    new EvenComponentTrend(yasper::ptr<Predictor>(new LinearPredictor()), P));
-                yasper::ptr<TrendProducer> odd(
-                    new OddComponentTrend(yasper::ptr<Predictor>(new LinearPredictor()), P));
+                    new EvenComponentTrend(yasper::make_ptr<LinearPredictor>(), P));
+                yasper::ptr<TrendProducer> odd(new OddComponentTrend(yasper::make_ptr<LinearPredictor>(), P));
                 componentPredictors.emplace_back(
-                    yasper::ptr<Predictor>(new AvgSerie(trend_season(even, K, P, multiplicative, 0),
-                                                        trend_season(odd, K, P, multiplicative, P / 2))),
+                    yasper::make_ptr<AvgSerie>(trend_season(even, K, P, multiplicative, 0),
+                                               trend_season(odd, K, P, multiplicative, P / 2)),
                     name);
             });
         }
@@ -248,8 +242,8 @@ void DataAnalyzer::addAvgVariants(yasper::ptr<Predictor> component, std::string 
             yasper::ptr<TrendProducer> even(new EvenComponentTrend(component, 12));
             yasper::ptr<TrendProducer> odd(new OddComponentTrend(component, 12));
             globalResults.addPredictor(
-                yasper::ptr<Predictor>(new AvgSerie(trend_season(even, K, 12, multiplicative, 0),
-                                                    trend_season(odd, K, 12, multiplicative, 6))),
+                yasper::make_ptr<AvgSerie>(trend_season(even, K, 12, multiplicative, 0),
+                                           trend_season(odd, K, 12, multiplicative, 6)),
                 "AvgTrend[k=" + real_to_string(k) + "] {" + name + "}");
         });
 }

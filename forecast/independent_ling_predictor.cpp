@@ -47,12 +47,12 @@ double IndependentLingPredictor::computePrediction(unsigned a)
 
 yasper::ptr<PredictorVariable> IndependentValueLingPredictor::getOutputVariable(unsigned a)
 {
-    return new ValueVar(static_cast<int>(a) + 1);
+    return yasper::make_ptr<ValueVar>(static_cast<int>(a) + 1);
 }
 
 yasper::ptr<PredictorVariable> IndependentDiffLingPredictor::getOutputVariable(unsigned a)
 {
-    return new DifferenceVar(static_cast<int>(a) + 1, 1, a + 1);
+    return yasper::make_ptr<DifferenceVar>(static_cast<int>(a) + 1, 1u, a + 1);
 }
 
 } // namespace wexal

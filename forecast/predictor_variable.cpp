@@ -46,16 +46,16 @@ double ValueVar::setValue(int, double x) { return x; }
 
 std::string ValueVar::signature() { return "S(t" + lag_text(lag) + ")"; }
 
-yasper::ptr<PredictorVariable> ValueVar::clone() const { return new ValueVar(lag); }
+yasper::ptr<PredictorVariable> ValueVar::clone() const { return yasper::make_ptr<ValueVar>(lag); }
 
 DifferenceVar::DifferenceVar(int L, unsigned order, unsigned step) : lag(L), order(order), step(step)
 {
     if (order == 0)
         throw std::invalid_argument("A difference variable needs an order of at least 1.");
     if (order == 1)
-        inner = new ValueVar(L);
+        inner = yasper::make_ptr<ValueVar>(L);
     else
-        inner = new DifferenceVar(L, order - 1, step);
+        inner = yasper::make_ptr<DifferenceVar>(L, order - 1, step);
 }
 
 int DifferenceVar::begin() { return inner->begin() + static_cast<int>(step); }
@@ -74,7 +74,10 @@ double DifferenceVar::setValue(int tau, double x)
     return inner->setValue(tau, inner->getValue(tau - static_cast<int>(step)) + x);
 }
 
-yasper::ptr<PredictorVariable> DifferenceVar::clone() const { return new DifferenceVar(lag, order, step); }
+yasper::ptr<PredictorVariable> DifferenceVar::clone() const
+{
+    return yasper::make_ptr<DifferenceVar>(lag, order, step);
+}
 
 std::string DifferenceVar::signature()
 {

@@ -30,7 +30,7 @@ doubleVector FTransformVector::computeFT(const doubleVector& series)
     yasper::ptr<Partition> partition(
         new EquidistantPartition(math::Interval(origin, origin + h * parts), parts));
     yasper::ptr<FuzzyCover> shape(new FuzzyTriangCover);
-    FTransform ft({yasper::ptr<FuzzyCovering>(new FuzzyCovering(partition, shape))});
+    FTransform ft({yasper::make_ptr<FuzzyCovering>(partition, shape)});
 
     ft.beginComputation();
     std::vector<double> point(2);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace yasper {
 
@@ -18,9 +19,10 @@ class ptr {
 public:
     ptr() = default;
     ptr(std::nullptr_t) {}
-    // Takes ownership of a fresh heap object.
+    // Takes ownership of a fresh heap object. Explicit, so that no raw pointer
+    // (least of all `this`) becomes a second owner by accident.
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    ptr(U* raw) : m_p(raw) {}
+    explicit ptr(U* raw) : m_p(raw) {}
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     ptr(const ptr<U>& other) : m_p(other.shared()) {}
     explicit ptr(std::shared_ptr<T> p) : m_p(std::move(p)) {}
@@ -50,6 +52,13 @@ private:
 
     std::shared_ptr<T> m_p;
 };
+
+// A fresh T built from the arguments, owned from the start.
+template <typename T, typename... Args>
+ptr<T> make_ptr(Args&&... args)
+{
+    return ptr<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
 
 // The same object seen as a U, or an empty pointer when it is not one.
 template <typename U, typename T>

@@ -87,8 +87,7 @@ class Logged : public wexal::Predictor
 TEST(AvgSerie, AsksTheSecondPredictorFirst)
 {
     std::vector<std::string> log;
-    wexal::AvgSerie avg(yasper::ptr<wexal::Predictor>(new Logged("1", log)),
-                        yasper::ptr<wexal::Predictor>(new Logged("2", log)));
+    wexal::AvgSerie avg(yasper::make_ptr<Logged>("1", log), yasper::make_ptr<Logged>("2", log));
     avg.setValues({1, 2});
     avg.predict(0);
     EXPECT_EQ(avg.getDescription(), "Avg[S1: 1, S2: 2]");

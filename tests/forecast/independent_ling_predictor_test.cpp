@@ -38,7 +38,7 @@ VariableArray value_inputs(int count)
 {
     VariableArray a;
     for (int i = 0; i < count; ++i)
-        a.addVariable(new ValueVar(-i));
+        a.addVariable(yasper::make_ptr<ValueVar>(-i));
     return a;
 }
 
@@ -121,7 +121,8 @@ TEST(IndependentLing, DescriptionRelearnsEveryCachedHorizon)
     p->predict(2);
     std::string expected = "Independent Linguistic[";
     for (int h = 1; h <= 3; ++h)
-        expected += wexal::LinguisticPredictor(ten, value_inputs(1), new ValueVar(h)).getDescription();
+        expected +=
+            wexal::LinguisticPredictor(ten, value_inputs(1), yasper::make_ptr<ValueVar>(h)).getDescription();
     expected += "]";
     const std::string text = p->getDescription();
     EXPECT_EQ(text, expected);

@@ -38,12 +38,12 @@ VariableArray value_inputs(int count)
 {
     VariableArray a;
     for (int i = 0; i < count; ++i)
-        a.addVariable(new ValueVar(-i));
+        a.addVariable(yasper::make_ptr<ValueVar>(-i));
     return a;
 }
 
-yasper::ptr<PredictorVariable> next_value() { return new ValueVar(1); }
-yasper::ptr<PredictorVariable> next_difference() { return new DifferenceVar(1, 1, 1); }
+yasper::ptr<PredictorVariable> next_value() { return yasper::make_ptr<ValueVar>(1); }
+yasper::ptr<PredictorVariable> next_difference() { return yasper::make_ptr<DifferenceVar>(1, 1u, 1u); }
 
 TEST(LinguisticPredictor, NextValueLearnsSevenRowsAndChainsItsForecasts)
 {

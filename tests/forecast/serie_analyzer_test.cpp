@@ -149,7 +149,7 @@ class SyntaxFailing : public StubPredictor
 TEST(SerieAnalyzer, SyntaxErrorOfAVariantIsDeletedAndTheVariantSortsLast)
 {
     Fixture f(18, 6);
-    f.analyzer.addPredictor(yasper::ptr<Predictor>(new SyntaxFailing), "syntax");
+    f.analyzer.addPredictor(yasper::make_ptr<SyntaxFailing>(), "syntax");
     f.add("good", 2.0);
     f.analyzer.analyzeSerieOld(ramp(60));
     EXPECT_EQ(f.order(), (std::vector<std::string>{"good", "syntax"}));
@@ -223,7 +223,7 @@ TEST(AnalyseInfo, OrderIsComputedThenInfinityThenNaNThenNeverComputedAndStable)
     RecordingSettings settings;
     SerieAnalyzer analyzer(&settings);
     for (const Entry& e : entries) {
-        analyzer.addPredictor(yasper::ptr<Predictor>(new StubPredictor(e.name, doubleVector())), e.name);
+        analyzer.addPredictor(yasper::make_ptr<StubPredictor>(e.name, doubleVector()), e.name);
         analyzer.variantResults.back().validationError = e.error;
     }
     auto group = [](const std::string& name) {
@@ -262,7 +262,7 @@ TEST(AnalyseInfo, OrderIsComputedThenInfinityThenNaNThenNeverComputedAndStable)
 
     SerieAnalyzer onlyFailures(&settings);
     for (const Entry& e : {Entry{"never", -1.0}, Entry{"nan", nan}, Entry{"inf", inf}}) {
-        onlyFailures.addPredictor(yasper::ptr<Predictor>(new StubPredictor(e.name, doubleVector())), e.name);
+        onlyFailures.addPredictor(yasper::make_ptr<StubPredictor>(e.name, doubleVector()), e.name);
         onlyFailures.variantResults.back().validationError = e.error;
     }
     EXPECT_EQ(onlyFailures.bestPredictor()->getName(), "inf");

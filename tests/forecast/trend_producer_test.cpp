@@ -283,11 +283,11 @@ TEST(ComponentTrend, TooFewValuesThrowWithoutTouchingTheComponents)
         TrendOverStub f;
         yasper::ptr<ComponentTrend> trend;
         if (std::string(c.kind) == "inverse")
-            trend = yasper::ptr<ComponentTrend>(new InverseFTransformTrend(f.stub, 12));
+            trend = yasper::make_ptr<InverseFTransformTrend>(f.stub, 12);
         else if (std::string(c.kind) == "even")
-            trend = yasper::ptr<ComponentTrend>(new EvenComponentTrend(f.stub, 12));
+            trend = yasper::make_ptr<EvenComponentTrend>(f.stub, 12);
         else
-            trend = yasper::ptr<ComponentTrend>(new OddComponentTrend(f.stub, 12));
+            trend = yasper::make_ptr<OddComponentTrend>(f.stub, 12);
         trend->setValues(wavy(c.n));
         EXPECT_THROW(trend->getTrendValue(6), std::domain_error) << c.kind << " over " << c.n;
         EXPECT_EQ(f.stub->setCalls, 0) << c.kind << " over " << c.n;

@@ -93,8 +93,8 @@ doubleVector sum_seasons(unsigned count)
 yasper::ptr<Decomposer> make_decomposer(bool additive, unsigned offset)
 {
     if (additive)
-        return yasper::ptr<Decomposer>(new AdditiveDecomposer(offset));
-    return yasper::ptr<Decomposer>(new MultiplicativeDecomposer(offset));
+        return yasper::make_ptr<AdditiveDecomposer>(offset);
+    return yasper::make_ptr<MultiplicativeDecomposer>(offset);
 }
 
 } // namespace
@@ -152,7 +152,7 @@ TEST(Decomposer, OffsetShiftsTheDetrendedSeries)
 TEST(Decomposer, RangeTextWithoutOffsetIsTheSeriesOne)
 {
     AdditiveDecomposer d(0);
-    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(0.0)));
+    d.setTrend(yasper::make_ptr<ConstantTrend>(0.0));
     d.setValues(doubleVector(10));
     try {
         d.getValue(12);
@@ -167,7 +167,7 @@ TEST(Decomposer, RangeTextWithoutOffsetIsTheSeriesOne)
 TEST(Decomposer, RangeTextWithAnOffsetIsTheDetrendedValuesOne)
 {
     AdditiveDecomposer d(6);
-    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(0.0)));
+    d.setTrend(yasper::make_ptr<ConstantTrend>(0.0));
     d.setValues(doubleVector(30));
     struct Case {
         unsigned i;
@@ -190,7 +190,7 @@ TEST(Decomposer, RangeTextWithAnOffsetIsTheDetrendedValuesOne)
 TEST(Decomposer, SeriesShorterThanTheOffsetLeavesNoDetrendedValue)
 {
     MultiplicativeDecomposer d(6);
-    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(2.0)));
+    d.setTrend(yasper::make_ptr<ConstantTrend>(2.0));
     d.setValues({1, 2, 3});
     EXPECT_EQ(d.size(), 0u);
     EXPECT_THROW(d.getValue(6), std::out_of_range);
@@ -205,7 +205,7 @@ TEST(Decomposer, SetValuesWithoutATrendThrows)
 TEST(Decomposer, OwnValuesCanBeSetAgain)
 {
     AdditiveDecomposer d(0);
-    d.setTrend(yasper::ptr<TrendProducer>(new ConstantTrend(1.0)));
+    d.setTrend(yasper::make_ptr<ConstantTrend>(1.0));
     d.setValues({5, 6, 7});
     d.setValues(d.getValues());
     EXPECT_EQ(d.getValues(), doubleVector({3, 4, 5}));
@@ -219,9 +219,8 @@ TEST(TrendSeasonSerie, ComposesTheTwoForecasts)
         double expected;
     };
     for (const Case& c : {Case{true, -1.5, 8.5}, Case{false, 1.1, 11.0}}) {
-        TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(10.0)),
-                                 yasper::ptr<SeasonProducer>(new FixedSeason(c.season)),
-                                 make_decomposer(c.additive, 0));
+        TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(10.0),
+                                 yasper::make_ptr<FixedSeason>(c.season), make_decomposer(c.additive, 0));
         variant.setValues(doubleVector(24) + 10.0);
         EXPECT_DOUBLE_EQ(variant.predict(0), c.expected);
         EXPECT_DOUBLE_EQ(variant[30], c.expected);
@@ -238,7 +237,7 @@ TEST(TrendSeasonSerie, SeasonProducerForecastsTheDetrendedSeries)
     };
     for (const Case& c : {Case{true, 100.0}, Case{false, 2.0}}) {
         yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
-        TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(c.level)), season,
+        TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(c.level), season,
                                  make_decomposer(c.additive, 0));
         variant.setValues(c.additive ? seasons + c.level : seasons * c.level);
 
@@ -260,8 +259,7 @@ TEST(TrendSeasonSerie, OffsetSeasonsCountFromTheOffset)
     for (unsigned i = 0; i < 66; ++i)
         v[i] = 100.0 + (i < 6 ? -50.0 * i : fixture[i - 6]);
     yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
-    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(100.0)), season,
-                             make_decomposer(true, 6));
+    TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(100.0), season, make_decomposer(true, 6));
     variant.setValues(v);
     EXPECT_NEAR(variant.predict(0), 100.0 + fixture[60], 1e-7);
     EXPECT_EQ(season->size(), 60u);
@@ -274,9 +272,8 @@ TEST(TrendSeasonSerie, LinearSeriesIsContinuedExactly)
     doubleVector v(60);
     for (unsigned i = 0; i < 60; ++i)
         v[i] = 1.0 + i;
-    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new LinearTrend),
-                             yasper::ptr<SeasonProducer>(new SeasonProducer(1, 12)),
-                             yasper::ptr<Decomposer>(new AdditiveDecomposer(0)));
+    TrendSeasonSerie variant(yasper::make_ptr<LinearTrend>(), yasper::make_ptr<SeasonProducer>(1, 12),
+                             yasper::make_ptr<AdditiveDecomposer>(0));
     variant.setValues(v);
     for (unsigned j = 0; j < 18; ++j)
         EXPECT_NEAR(variant.predict(j), 61.0 + j, 1e-9) << "step " << j;
@@ -285,9 +282,8 @@ TEST(TrendSeasonSerie, LinearSeriesIsContinuedExactly)
 TEST(TrendSeasonSerie, NameNestsItsParts)
 {
     for (bool additive : {true, false}) {
-        TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(1.0)),
-                                 yasper::ptr<SeasonProducer>(new SeasonProducer(3, 12)),
-                                 make_decomposer(additive, 0));
+        TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(1.0),
+                                 yasper::make_ptr<SeasonProducer>(3, 12), make_decomposer(additive, 0));
         EXPECT_EQ(variant.getName(),
                   additive ? "Trend-Season{T + Stationary(3)}" : "Trend-Season{T * Stationary(3)}");
     }
@@ -296,9 +292,9 @@ TEST(TrendSeasonSerie, NameNestsItsParts)
 TEST(TrendSeasonSerie, DescriptionAsksDecomposerSeasonTrendInThisOrder)
 {
     Log log(new std::vector<std::string>);
-    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(1.0, log)),
-                             yasper::ptr<SeasonProducer>(new FixedSeason(0.0, log)),
-                             yasper::ptr<Decomposer>(new RecordingAdditive(log)));
+    TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(1.0, log),
+                             yasper::make_ptr<FixedSeason>(0.0, log),
+                             yasper::make_ptr<RecordingAdditive>(log));
     variant.setValues(doubleVector(24) + 1.0);
     EXPECT_EQ(variant.getDescription(),
               "TrendSeason[Trend: constant, Season: Stationary[Free Seasons: 1], Decomposition: Additive]");
@@ -309,7 +305,7 @@ TEST(TrendSeasonSerie, GetTrendPreparesOnTheCurrentValues)
 {
     yasper::ptr<ConstantTrend> trend(new ConstantTrend(1.0));
     yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
-    TrendSeasonSerie variant(trend, season, yasper::ptr<Decomposer>(new AdditiveDecomposer(0)));
+    TrendSeasonSerie variant(trend, season, yasper::make_ptr<AdditiveDecomposer>(0));
 
     variant.setValues(sum_seasons(5));
     EXPECT_EQ(trend->size(), 0u);
@@ -328,9 +324,8 @@ TEST(TrendSeasonSerie, GetTrendPreparesOnTheCurrentValues)
 TEST(TrendSeasonSerie, FailuresOfThePartsPassThrough)
 {
     // 3 complete seasons are too few for 2 free seasons.
-    TrendSeasonSerie variant(yasper::ptr<TrendProducer>(new ConstantTrend(1.0)),
-                             yasper::ptr<SeasonProducer>(new SeasonProducer(2, 12)),
-                             yasper::ptr<Decomposer>(new AdditiveDecomposer(0)));
+    TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(1.0), yasper::make_ptr<SeasonProducer>(2, 12),
+                             yasper::make_ptr<AdditiveDecomposer>(0));
     variant.setValues(sum_seasons(3));
     EXPECT_THROW(variant.predict(0), std::domain_error);
     variant.setValues(sum_seasons(4));

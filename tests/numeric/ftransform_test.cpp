@@ -14,8 +14,8 @@ namespace
 yasper::ptr<FuzzyCovering> triangular(double lo, double hi, unsigned parts)
 {
     return yasper::ptr<FuzzyCovering>(
-        new FuzzyCovering(yasper::ptr<Partition>(new EquidistantPartition(Interval(lo, hi), parts)),
-                          yasper::ptr<FuzzyCover>(new FuzzyTriangCover)));
+        new FuzzyCovering(yasper::make_ptr<EquidistantPartition>(Interval(lo, hi), parts),
+                          yasper::make_ptr<FuzzyTriangCover>()));
 }
 
 struct FTransformWorked : testing::Test {

@@ -11,8 +11,8 @@ namespace
 {
 FuzzyCovering covering_0_12()
 {
-    return FuzzyCovering(yasper::ptr<Partition>(new EquidistantPartition(Interval(0, 12), 2)),
-                         yasper::ptr<FuzzyCover>(new FuzzyTriangCover));
+    return FuzzyCovering(yasper::make_ptr<EquidistantPartition>(Interval(0, 12), 2),
+                         yasper::make_ptr<FuzzyTriangCover>());
 }
 } // namespace
 
@@ -52,7 +52,7 @@ TEST(FuzzyCovering, WorkedMemberships)
 TEST(FuzzyCovering, MembershipsAddUpToOneInsideTheDomain)
 {
     const FuzzyCovering c(yasper::ptr<Partition>(new GeneralPartition({0, 1, 4, 4.5, 10})),
-                          yasper::ptr<FuzzyCover>(new FuzzyTriangCover));
+                          yasper::make_ptr<FuzzyTriangCover>());
     ASSERT_EQ(c.nCovers(), 5u);
     for (double x = 0; x <= 10; x += 0.125) {
         double s = 0;
