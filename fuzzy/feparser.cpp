@@ -363,7 +363,7 @@ bool CFEParser::parseTermBody(int sign, ELingExpr*& out)
         if (token == TOK_MEDIUM)
             break;
         recordHedge();
-        if (token == TOK_ZERO && (hedge == 5 || hedge == HEDGE_NEGATION))
+        if (token == TOK_ZERO && (hedge == HEDGE_RO || hedge == HEDGE_NEGATION))
             break;
         if (token != TOK_SMALL && token != TOK_BIG)
             return syntaxError();

@@ -11,8 +11,6 @@ const char* const _termSeq[17] = {"ex sm", "si sm", "ve sm", "sm",    "ml sm", "
 namespace
 {
 
-bool isSideOrMedium(int term) { return term >= 0 && term <= 2; }
-
 // Columns: ex si ve ra ml ro qr vr, then the negation, then no hedge.
 const int sharpnessSmallBig[10] = {12, 17, 18, 20, 22, 24, 26, 28, 50, 19};
 const int sharpnessMedium[10] = {-1, -1, -1, -1, 32, 34, 36, 38, 45, 29};
@@ -20,7 +18,7 @@ const int sharpnessZero[10] = {-1, -1, -1, -1, -1, 12, -1, -1, 60, 8};
 
 int sharpnessColumn(int hedge)
 {
-    if (hedge >= 0 && hedge <= HEDGE_NEGATION)
+    if (hedge >= HEDGE_EX && hedge <= HEDGE_NEGATION)
         return hedge;
     if (hedge == HEDGE_NONE)
         return 9;
@@ -45,7 +43,7 @@ int CLingTerm::lingTerm2str(std::string& out) const
     }
     bool missing = false;
     const char* termWord;
-    if (m_term >= 0 && m_term <= 3)
+    if (m_term >= atSmall && m_term <= atZero)
         termWord = CLingVocabulary::atTermAbbrevs[m_term];
     else if (m_term == TERM_UNDEF)
         termWord = "undef";
@@ -54,7 +52,7 @@ int CLingTerm::lingTerm2str(std::string& out) const
         missing = true;
     }
     const char* hedgeWord = nullptr;
-    if (m_hedge >= 0 && m_hedge < CLingVocabulary::modifCount)
+    if (m_hedge >= HEDGE_EX && m_hedge < CLingVocabulary::modifCount)
         hedgeWord = CLingVocabulary::modifAbbrevs[m_hedge];
     else if (m_hedge == HEDGE_NEGATION)
         hedgeWord = "no";
@@ -91,7 +89,7 @@ bool CLingTerm::operator==(const CLingTerm& other) const
 int hedgeRank(int hedge)
 {
     static const int ranks[9] = {0, 1, 2, 4, 5, 6, 7, 8, 9};
-    if (hedge >= 0 && hedge <= HEDGE_NEGATION)
+    if (hedge >= HEDGE_EX && hedge <= HEDGE_NEGATION)
         return ranks[hedge];
     if (hedge == HEDGE_NONE)
         return 3;
@@ -119,8 +117,10 @@ bool CLingTerm::operator<(const CLingTerm& other) const
         return m_sign == -1 ? m_term > other.m_term : m_term < other.m_term;
     bool positive = m_sign == 0 || m_sign == 1;
     bool negative = m_sign == -1;
-    bool increasing = ((m_term == 0 || m_term == 1) && positive) || (m_term == 2 && negative);
-    bool decreasing = (m_term == 2 && positive) || ((m_term == 0 || m_term == 1) && negative);
+    bool increasing =
+        ((m_term == atSmall || m_term == atMedium) && positive) || (m_term == atBig && negative);
+    bool decreasing =
+        (m_term == atBig && positive) || ((m_term == atSmall || m_term == atMedium) && negative);
     int mine = hedgeRank(m_hedge);
     int theirs = hedgeRank(other.m_hedge);
     if (increasing)

@@ -15,7 +15,27 @@ typedef int TModifIndex;
 // Atomic term: 0 small, 1 medium, 2 big.
 typedef int TTermIndex;
 
-enum { HEDGE_NONE = -1, HEDGE_NEGATION = 8, HEDGE_ABOUT = 10 };
+enum {
+    HEDGE_NONE = -1,
+    HEDGE_EX = 0,
+    HEDGE_SI,
+    HEDGE_VE,
+    HEDGE_RA,
+    HEDGE_ML,
+    HEDGE_RO,
+    HEDGE_QR,
+    HEDGE_VR,
+    HEDGE_NEGATION = 8,
+    HEDGE_ABOUT = 10
+};
+
+// The word lookups of the settings give a settings' own word a code below
+// BUILTIN_WORD and a word of the built-in evaluative vocabulary BUILTIN_WORD
+// plus its index in the vocabulary tables.
+enum { BUILTIN_WORD = 100 };
+inline bool isBuiltinWord(int code) { return code >= BUILTIN_WORD; }
+inline int builtinWordIndex(int code) { return code - BUILTIN_WORD; }
+inline int builtinWordCode(int index) { return BUILTIN_WORD + index; }
 
 // Term codes of a record besides the atomic terms 0..3.
 enum {
@@ -43,6 +63,9 @@ enum atTerms {
     atMinusBig,
     atMinusZero
 };
+
+// small, medium or big: the atomic terms whose hedged forms are ordered.
+inline bool isSideOrMedium(int term) { return term >= atSmall && term <= atBig; }
 
 // The vocabulary tables. The linguistic settings derive from this so that the
 // tables read as CLinguisticSettings::atTermNames and so on.

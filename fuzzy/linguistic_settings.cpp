@@ -20,27 +20,28 @@ const double defaultTable[4][6] = {
     {-0.05, -0.025, 0, 0, 0.025, 0.05},
 };
 
-enum { hedgeEx = 0, hedgeSi, hedgeVe, hedgeRa, hedgeMl, hedgeRo, hedgeQr, hedgeVr };
-
 // The (term, hedge) pairs that have a meaning, in the order of the records.
 struct Pair {
     int term;
     int hedge;
 };
 const Pair recordPairs[CLinguisticSettings::lingTermCount] = {
-    {0, -1}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, // small
-    {2, -1}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, // big
-    {1, -1}, {1, 4}, {1, 5}, {1, 6}, {1, 7},                                 // medium
-    {3, -1}, {3, 5},                                                         // zero
+    {atSmall, HEDGE_NONE}, {atSmall, HEDGE_EX},  {atSmall, HEDGE_SI},    {atSmall, HEDGE_VE},
+    {atSmall, HEDGE_RA},   {atSmall, HEDGE_ML},  {atSmall, HEDGE_RO},    {atSmall, HEDGE_QR},
+    {atSmall, HEDGE_VR},   {atBig, HEDGE_NONE},  {atBig, HEDGE_EX},      {atBig, HEDGE_SI},
+    {atBig, HEDGE_VE},     {atBig, HEDGE_RA},    {atBig, HEDGE_ML},      {atBig, HEDGE_RO},
+    {atBig, HEDGE_QR},     {atBig, HEDGE_VR},    {atMedium, HEDGE_NONE}, {atMedium, HEDGE_ML},
+    {atMedium, HEDGE_RO},  {atMedium, HEDGE_QR}, {atMedium, HEDGE_VR},   {atZero, HEDGE_NONE},
+    {atZero, HEDGE_RO},
 };
 
 // Whole-word lookup over a table of full names and abbreviations, each full
-// name tried before its abbreviation; 100 + the index of the match, or -1.
+// name tried before its abbreviation; the built-in code of the match, or -1.
 int lookUpTable(const char* const* names, const char* const* abbrevs, int count, char*& cursor)
 {
     for (int i = 0; i < count; ++i)
         if (matchWholeWord(cursor, names[i]) || matchWholeWord(cursor, abbrevs[i]))
-            return 100 + i;
+            return builtinWordCode(i);
     return -1;
 }
 
@@ -53,11 +54,11 @@ bool allowedInMode(int mode, int term, int hedge, bool raAllowedInMode3)
     case 0:
         return hedge == HEDGE_NONE;
     case 1:
-        if (term == 1)
-            return hedge == HEDGE_NONE || hedge == hedgeMl;
-        return hedge == HEDGE_NONE || hedge == hedgeVe || hedge == hedgeMl;
+        if (term == atMedium)
+            return hedge == HEDGE_NONE || hedge == HEDGE_ML;
+        return hedge == HEDGE_NONE || hedge == HEDGE_VE || hedge == HEDGE_ML;
     case 3:
-        return raAllowedInMode3 || hedge != hedgeRa;
+        return raAllowedInMode3 || hedge != HEDGE_RA;
     default:
         return true;
     }
@@ -150,18 +151,18 @@ void CLinguisticSettings::recomputeModifConsts()
         CLingTerm& record = *m_lingTerms[i];
         const int h = record.m_hedge;
         double left = 0, right = 0;
-        if (h >= hedgeEx && h <= hedgeRa && record.m_term != 1) {
+        if (h >= HEDGE_EX && h <= HEDGE_RA && record.m_term != atMedium) {
             left = right = fixed[h];
-        } else if (h >= hedgeMl && h <= hedgeVr) {
-            const int quarters = h - hedgeMl + 1;
+        } else if (h >= HEDGE_ML && h <= HEDGE_VR) {
+            const int quarters = h - HEDGE_ML + 1;
             switch (record.m_term) {
-            case 0:
+            case atSmall:
                 left = right = 1 + quarters * dS;
                 break;
-            case 2:
+            case atBig:
                 left = right = 1 + quarters * dB;
                 break;
-            case 1:
+            case atMedium:
                 left = 1 + quarters * dL;
                 right = 1 + quarters * dR;
                 break;
@@ -242,11 +243,11 @@ const char* CLinguisticSettings::meaningParams(atTerms term, int hedge, double (
         const double rhoR = P[rK] != P[rS] ? (P[rE] - P[rS]) / (P[rK] - P[rS]) : 0;
         const double(&sm)[6] = m_atTermTable[rowSmall];
         const double(&bi)[6] = m_atTermTable[rowBig];
-        if (t == rowSmall && hedge == hedgeRa) {
+        if (t == rowSmall && hedge == HEDGE_RA) {
             P[rS] = (b / 3) * P[rS];
             P[rK] = P[rK] * b;
             P[rE] = (P[rK] - P[rS]) * rhoR + P[rS];
-        } else if (t == rowBig && hedge == hedgeRa) {
+        } else if (t == rowBig && hedge == HEDGE_RA) {
             P[lS] = (1 - a / 3) * P[rK] + (a / 3) * P[lS];
             P[lK] = (1 - a) * P[rK] + a * P[lK];
             P[lE] = P[lK] - (P[lK] - P[lS]) * rhoL;
@@ -354,19 +355,19 @@ double CLinguisticSettings::getTypicalValue(CLingTerm& record)
     const int term = record.m_term;
     double alpha = 0.8, q = 0.7;
     switch (record.m_hedge) {
-    case hedgeEx:
+    case HEDGE_EX:
         alpha = 0.95;
         break;
-    case hedgeVe:
-        alpha = term == 0 ? 0.8 : 0.85;
+    case HEDGE_VE:
+        alpha = term == atSmall ? 0.8 : 0.85;
         break;
-    case hedgeMl:
+    case HEDGE_ML:
         alpha = 0.7;
-        q = term == 0 ? 0.8 : 0.7;
+        q = term == atSmall ? 0.8 : 0.7;
         break;
-    case hedgeRo:
-    case hedgeQr:
-    case hedgeVr:
+    case HEDGE_RO:
+    case HEDGE_QR:
+    case HEDGE_VR:
         q = 0.9;
         break;
     default: // none, si, ra
@@ -375,9 +376,9 @@ double CLinguisticSettings::getTypicalValue(CLingTerm& record)
     const CAlphaCut cut = m->getACut(alpha);
     const double a = cut.intervalBounds(1, 1).low;
     const double b = cut.intervalBounds(1, 1).high;
-    if (term == 0)
+    if (term == atSmall)
         return a + (b - a) * q;
-    if (term == 2)
+    if (term == atBig)
         return b - (b - a) * q;
     return (a + b) / 2;
 }
@@ -440,14 +441,15 @@ int CLinguisticSettings::searchSuitableTerm(double x, CLingTerm* record, int mod
     int sign;
     normalise(x, u, sign);
     if (u == 0) {
-        record->m_term = 3;
+        record->m_term = atZero;
         record->m_hedge = HEDGE_NONE;
         record->m_sign = sign;
         return 0;
     }
-    const int side = u < m_centOfTerms ? 0 : 2;
-    static const int sideHedges[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7};
-    static const int mediumHedges[] = {-1, 4, 5, 6, 7};
+    const int side = u < m_centOfTerms ? atSmall : atBig;
+    static const int sideHedges[] = {HEDGE_NONE, HEDGE_EX, HEDGE_SI, HEDGE_VE, HEDGE_RA,
+                                     HEDGE_ML,   HEDGE_RO, HEDGE_QR, HEDGE_VR};
+    static const int mediumHedges[] = {HEDGE_NONE, HEDGE_ML, HEDGE_RO, HEDGE_QR, HEDGE_VR};
     // The second form stops before qr and vr.
     const int sideCount = second ? 7 : 9;
     const int mediumCount = second ? 3 : 5;
@@ -464,7 +466,7 @@ int CLinguisticSettings::searchSuitableTerm(double x, CLingTerm* record, int mod
     for (int k = 0; k < sideCount; ++k)
         offer(side, sideHedges[k]);
     for (int k = 0; k < mediumCount; ++k)
-        offer(1, mediumHedges[k]);
+        offer(atMedium, mediumHedges[k]);
     for (int i = 0; second && i < m_userTerms.GetSize(); ++i) {
         const CFuzzySet* set = m_userTerms[i]->m_element;
         // A user term's universe need not hold x; outside it the degree is 0.

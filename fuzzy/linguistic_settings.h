@@ -49,7 +49,7 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     // that give no valid set.
     CFuzzyQuadraticSet* getMeaning(atTerms term, int hedge) override;
 
-    // Own words first, as 100 + index; then the words of the base settings.
+    // Own words first, as their built-in codes; then the words of the base settings.
     int getTermI(char*& cursor) override;
     int getModI(char*& cursor) override;
     int getOpI(char*& cursor) override;

@@ -53,17 +53,18 @@ int CBasicSettings::str2lingTerm(char* text, CLingTerm& record)
         // A user term whose name is empty matches without moving on.
         if (term < 0 || cursor == before)
             break;
-        if (term >= 100) {
-            record.m_term = term - 100;
-            record.m_hedge = mod >= 100 ? mod - 100 : HEDGE_NONE;
+        if (isBuiltinWord(term)) {
+            record.m_term = builtinWordIndex(term);
+            record.m_hedge = isBuiltinWord(mod) ? builtinWordIndex(mod) : HEDGE_NONE;
             result = 0;
         }
     }
     // A record that was not read keeps its own codes.
     if (result == 0) {
-        if (record.m_term >= 8)
+        // The signed forms of the twelve atomic terms fold onto the four plain ones.
+        if (record.m_term >= atMinusSmall)
             record.m_sign = -1;
-        record.m_term %= 4;
+        record.m_term %= atZero + 1;
     }
     return result;
 }

@@ -6,7 +6,7 @@
 class CBasicSettings;
 
 // Reads one operand at cursor through the settings' lookups and returns the
-// term code (a user term below 100, a built-in term 100 + its index) or -1
+// term code (a user term below BUILTIN_WORD, a built-in term BUILTIN_WORD + its index) or -1
 // when no term follows. mod becomes the code of the unary word read (-1 for
 // none) and sign the sign read (-1, +1, or 0 for none). A sign before the
 // unary word is carried to just before the term by writing it into the text

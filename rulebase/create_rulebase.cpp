@@ -102,7 +102,7 @@ Rules learn_rules(CRuleBase& rb, doubleMatrix const& data, const std::vector<int
     int ant = 0;
     int suc = 0;
     for (std::size_t j = 0; j < c; ++j)
-        settings[j] = &evaluative_settings(rb, kinds[j] == 0 ? ant++ : -1 - suc++);
+        settings[j] = &evaluative_settings(rb, kinds[j] == 0 ? ant++ : CRuleBase::sucVarIndex(suc++));
 
     Rules rules(true);
     RuleInserter inserter(rules);

@@ -53,3 +53,7 @@ struct TDefuzzMethodRow {
 };
 
 enum { infTableSize = 8, infCrispTableSize = 5, infSingleTableSize = 1, defTableSize = 7 };
+
+// The row of m_defTable a new rule base starts with: the simple defuzzification
+// of linguistic expressions.
+enum { defDefaultRow = 2 };

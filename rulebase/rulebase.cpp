@@ -98,7 +98,7 @@ double CLinCValue::getValue(InfInput x, int n, int constOnly) const
 
 int CRuleBase::nRules() const { return nAntVar() == 0 ? 0 : m_antVars[0]->m_cells.GetSize(); }
 
-CFuzzyVariable* CRuleBase::getFVar(int v) const { return v >= 0 ? m_antVars[v] : m_sucVars[-1 - v]; }
+CFuzzyVariable* CRuleBase::getFVar(int v) const { return v >= 0 ? m_antVars[v] : m_sucVars[sucNumber(v)]; }
 
 char* CRuleBase::getVarName(int v) const { return getFVar(v)->m_name; }
 
@@ -141,13 +141,19 @@ CFuzzyDiscreteSet* CRuleBase::cellMeaning(int v, int r) const
     return meaning;
 }
 
-CFuzzyDiscreteSet* CRuleBase::getSucDiscMeaning(int j, int r) const { return fuzValue(-1 - j, r)->m_meaning; }
+CFuzzyDiscreteSet* CRuleBase::getSucDiscMeaning(int j, int r) const
+{
+    return fuzValue(sucVarIndex(j), r)->m_meaning;
+}
 
 double CRuleBase::getAntMembDeg(int i, int r, double x) const { return cellMeaning(i, r)->getMembDeg(&x); }
 
 double CRuleBase::getAntMembDeg(int i, int r, int s) const { return cellMeaning(i, r)->getMembDegI(&s); }
 
-double CRuleBase::getSucMembDeg(int j, int r, int s) const { return cellMeaning(-1 - j, r)->getMembDegI(&s); }
+double CRuleBase::getSucMembDeg(int j, int r, int s) const
+{
+    return cellMeaning(sucVarIndex(j), r)->getMembDegI(&s);
+}
 
 void CRuleBase::updateInput(InfInput in)
 {

@@ -177,6 +177,10 @@ class CRuleBase
     int nSucVar() const { return m_sucVars.GetSize(); }
     // The length of antecedent 0's column; 0 without antecedents.
     int nRules() const;
+    // Succedent number j as a variable index, and a succedent's variable
+    // index as its number: the one mapping is its own inverse.
+    static constexpr int sucVarIndex(int j) { return -1 - j; }
+    static constexpr int sucNumber(int v) { return -1 - v; }
     int minVarIndex() const { return -nSucVar(); }
     int maxVarIndex() const { return nAntVar() - 1; }
     CFuzzyVariable* getFVar(int v) const;

@@ -114,7 +114,7 @@ class AntecedentComparer
             return -1;
         if (x.record.m_term != y.record.m_term)
             return 100;
-        if (x.record.m_term >= 0 && x.record.m_term <= 2)
+        if (isSideOrMedium(x.record.m_term))
             return x.record.cmpLingTerms(y.record);
         return std::strcmp(m_rb.getAntExpression(k, a), m_rb.getAntExpression(k, b)) == 0 ? 0 : 100;
     }
@@ -248,7 +248,7 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findRedundantRulesFromE
             const int m = members[0];
             members.RemoveAt(0);
             const CLingTerm& first = records[static_cast<std::size_t>(m)];
-            if (first.m_term < 0 || first.m_term > 2)
+            if (!isSideOrMedium(first.m_term))
                 continue;
             auto group = std::make_unique<RuleGroup>();
             group->Add(m);
@@ -287,7 +287,7 @@ CRuleBase* CRuleBase::createDescriptionFrom(int* rules, int* roles) const
     const int nVars = nAnt + nSucVar();
     const int n = nRules();
     // Variable e of this base, antecedents first.
-    auto variable = [nAnt](int e) { return e < nAnt ? e : nAnt - 1 - e; };
+    auto variable = [nAnt](int e) { return e < nAnt ? e : CRuleBase::sucVarIndex(e - nAnt); };
     std::vector<int> role(static_cast<std::size_t>(nVars));
     for (int e = 0; e < nVars; ++e) {
         role[e] = roles ? roles[e] : (e < nAnt ? 1 : 2);

@@ -15,6 +15,7 @@
 #include "fuzzy/linc_settings.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/universe.h"
+#include "rulebase/create_rulebase.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
 
@@ -70,7 +71,7 @@ CRuleBase::CRuleBase(int nAnt, int nSuc, char** names, int* kinds, CUniverse* un
             appendVariable(names[e], new CLinguisticSettings(context.low, context.high), disc, kinds[e] == 0);
         }
         m_infMethod = m_infCrispTable[0].function;
-        m_defuzzMethod = m_defTable[2].function;
+        m_defuzzMethod = m_defTable[defDefaultRow].function;
         allocRuleArrays(nRules(), nullptr);
         m_input = new double[nAntVar()]();
         m_name = copy_text("Default name");
@@ -86,16 +87,16 @@ CRuleBase::CRuleBase(enums::typeOfBase type) : m_typeOfBase(type), m_infMethod(n
     try {
         m_description = copy_text("Enter your description of the rulebase here.");
         m_name = copy_text("Default name");
-        appendVariable("X", new CLinguisticSettings(0, 1), 301, true);
+        appendVariable("X", new CLinguisticSettings(0, 1), wexal::learning_samples, true);
         Rules rules(false);
         Rule rule(true);
         rule.terms.push_back("me");
         if (type == enums::linguistic) {
-            appendVariable("Y", new CLinguisticSettings(0, 1), 301, false);
+            appendVariable("Y", new CLinguisticSettings(0, 1), wexal::learning_samples, false);
             rule.terms.push_back("me");
             m_infMethod = m_infCrispTable[0].function;
         } else {
-            appendVariable("Y", new CLinCSettings(0, 1), 301, false);
+            appendVariable("Y", new CLinCSettings(0, 1), wexal::learning_samples, false);
             rule.terms.push_back("0.5");
             m_infMethod = m_infSingleTable[0].function;
         }
@@ -113,7 +114,7 @@ void CRuleBase::initialSettings()
 {
     m_description = nullptr;
     m_name = nullptr;
-    m_defuzzMethod = m_defTable[2].function;
+    m_defuzzMethod = m_defTable[defDefaultRow].function;
     m_sharpness = nullptr;
     m_fired = nullptr;
     m_active = nullptr;
@@ -299,7 +300,7 @@ void CRuleBase::rebuildPool2(char** table, int n)
             m_antVars[k]->m_cells.Add(cellValue(table[r * width + 1 + k], k));
     for (int j = 0; j < nSuc; ++j)
         for (int r = 0; r < n; ++r)
-            m_sucVars[j]->m_cells.Add(cellValue(table[r * width + 1 + nAnt + j], -1 - j));
+            m_sucVars[j]->m_cells.Add(cellValue(table[r * width + 1 + nAnt + j], sucVarIndex(j)));
 
     if (!old.empty()) {
         const std::vector<const CSettings*> unchanged = unchangedSettings(currentStamps());
@@ -390,7 +391,7 @@ int CRuleBase::deleteFVar(int v)
     if (v >= 0)
         m_antVars.RemoveAt(v);
     else
-        m_sucVars.RemoveAt(-1 - v);
+        m_sucVars.RemoveAt(sucNumber(v));
     delete var;
     reindexPool(v);
     return 0;
