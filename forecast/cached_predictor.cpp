@@ -15,38 +15,24 @@ void CachedPredictor::setValues(const doubleVector& v)
 
 double CachedPredictor::doPredict(unsigned j)
 {
-    const unsigned c = static_cast<unsigned>(predictionArray.size());
-    if (j >= c) {
-        if (j == std::numeric_limits<unsigned>::max())
-            throw std::length_error("Forecast horizon out of range.");
-        resizePredictionArray(j + 1);
-        for (unsigned t = c; t <= j; ++t) {
-            double x;
-            try {
-                x = computePrediction(t);
-            } catch (...) {
-                // Drop the horizons that were grown but never computed, so a
-                // later request computes them instead of returning a zero.
-                if (predictionArray.size() > t)
-                    predictionArray = doubleVector(predictionArray.begin(), predictionArray.begin() + t);
-                throw;
-            }
-            if (predictionArray.size() <= t)
-                throw std::logic_error("The forecasts were reset while they were being computed.");
-            predictionArray[t] = x;
-        }
-    }
-    return predictionArray[j];
+    return grow_forecasts(predictionArray, j, [this](unsigned t) { return computePrediction(t); });
 }
 
 unsigned CachedPredictor::end() const { return size() + static_cast<unsigned>(predictionArray.size()); }
 
-void CachedPredictor::resizePredictionArray(unsigned m)
+void CachedPredictor::resizePredictionArray(unsigned m) { grow_kept_forecasts(predictionArray, m); }
+
+void check_forecast_horizon(unsigned j)
+{
+    if (j == std::numeric_limits<unsigned>::max())
+        throw std::length_error("Forecast horizon out of range.");
+}
+
+void grow_kept_forecasts(doubleVector& kept, std::size_t m)
 {
     doubleVector grown(m);
-    std::copy(predictionArray.begin(),
-              predictionArray.begin() + std::min<std::size_t>(m, predictionArray.size()), grown.begin());
-    predictionArray = grown;
+    std::copy(kept.begin(), kept.begin() + std::min(m, kept.size()), grown.begin());
+    kept = grown;
 }
 
 } // namespace wexal

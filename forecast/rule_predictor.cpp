@@ -1,11 +1,10 @@
 #include "forecast/rule_predictor.h"
 
-#include <algorithm>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "forecast/cached_predictor.h"
 #include "forecast/window_matrix.h"
 #include "rulebase/create_rulebase.h"
 #include "rulebase/rulebase.h"
@@ -56,36 +55,20 @@ double RulePredictor::predictValue(InfInput& in)
 
 double RulePredictor::doPredict(unsigned i)
 {
-    const std::size_t c = forecasts.size();
-    if (i >= c) {
-        if (i == std::numeric_limits<unsigned>::max())
-            throw std::length_error("Forecast horizon out of range.");
-        const unsigned n = size();
-        if (static_cast<unsigned long long>(n) + c < v)
-            throw std::logic_error("No data to return.");
-        doubleVector grown(static_cast<std::size_t>(i) + 1);
-        std::copy(forecasts.begin(), forecasts.end(), grown.begin());
-        forecasts = grown;
-        std::vector<double> window(v);
-        for (std::size_t j = c; j <= i; ++j) {
-            try {
-                const unsigned t = n + static_cast<unsigned>(j);
-                for (unsigned k = 0; k < v; ++k)
-                    window[k] = (*this)[t - v + k];
-                InfInput in(window.data());
-                const double x = predictValue(in);
-                if (forecasts.size() <= j)
-                    throw std::logic_error("The forecasts were reset while they were being computed.");
-                forecasts[j] = x;
-            } catch (...) {
-                // Keep only the forecasts actually computed.
-                if (forecasts.size() > j)
-                    forecasts = doubleVector(forecasts.begin(), forecasts.begin() + j);
-                throw;
-            }
-        }
-    }
-    return forecasts[i];
+    if (i < forecasts.size())
+        return forecasts[i];
+    check_forecast_horizon(i);
+    if (static_cast<unsigned long long>(size()) + forecasts.size() < v)
+        throw std::logic_error("No data to return.");
+    const unsigned n = size();
+    std::vector<double> window(v);
+    return grow_forecasts(forecasts, i, [&](unsigned j) {
+        const unsigned t = n + j;
+        for (unsigned k = 0; k < v; ++k)
+            window[k] = (*this)[t - v + k];
+        InfInput in(window.data());
+        return predictValue(in);
+    });
 }
 
 } // namespace wexal
