@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "fuzzy/discrete_set.h"
+#include "fuzzy/temp_result.h"
 
 namespace
 {
 
-// A new set with fs's grid and universe and a degree array to fill.
+// A new set on the grid membNum over the universe, with a degree array to fill.
 std::unique_ptr<CFuzzyDiscreteSet> newResult(const int* membNum, const CUniverse& universe)
 {
     std::unique_ptr<CFuzzyDiscreteSet> result(new CFuzzyDiscreteSet(membNum, nullptr, universe));
@@ -25,12 +26,6 @@ void deleteIfTemp(CFuzzyDiscreteSet& fs1, CFuzzyDiscreteSet& fs2)
         delete &fs1;
     if (!same && fs2.isTemp())
         delete &fs2;
-}
-
-CFuzzyDiscreteSet* marked(std::unique_ptr<CFuzzyDiscreteSet> result)
-{
-    result->setTemp();
-    return result.release();
 }
 
 // Applies f(a, b) at every sample of two sets on one universe and grid.
@@ -48,7 +43,7 @@ template <class F> CFuzzyDiscreteSet* combine(CFuzzyDiscreteSet& fs1, CFuzzyDisc
         fs1.getNextI(index.data());
     }
     deleteIfTemp(fs1, fs2);
-    return marked(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 } // namespace
@@ -65,7 +60,7 @@ CFuzzyDiscreteSet* C1ArgOper::operator()(CFuzzyDiscreteSet& fs)
     }
     if (fs.isTemp())
         delete &fs;
-    return marked(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 CFuzzyDiscreteSet* C1ArgOper::negation(CFuzzyDiscreteSet& fs) { return (*this)(fs); }
@@ -110,7 +105,7 @@ CFuzzyDiscreteSet* C2ArgOper::cartesianProduct(CFuzzyDiscreteSet& fs1, CFuzzyDis
             (*this)(fs1.getMembDegI(index.data()), fs2.getMembDegI(index.data() + dim1));
     } while (result->getNextI(index.data()));
     deleteIfTemp(fs1, fs2);
-    return marked(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 CFuzzyDiscreteSet* C2ArgOper::difference(C1ArgOper& neg, CFuzzyDiscreteSet& a, CFuzzyDiscreteSet& b)

@@ -5,6 +5,8 @@
 // mark and owns it. A temporary is thus consumed by the first operation it is
 // passed to, and must never be passed twice, nor as both operands of one call.
 
+#include <memory>
+
 class CTempBase
 {
   public:
@@ -20,3 +22,11 @@ class CTempBase
 
     int m_temp = 0;
 };
+
+// A producer's last step: marks its fresh result temporary and hands it over
+// at the raw-pointer interface.
+template <class T> T* hand_over_temporary(std::unique_ptr<T> result)
+{
+    result->setTemp();
+    return result.release();
+}

@@ -9,6 +9,7 @@
 
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/parametric_sets.h"
+#include "fuzzy/temp_result.h"
 #include "rulebase/defuzzification_methods.h"
 #include "rulebase/inference_methods.h"
 #include "rulebase/rulebase.h"
@@ -85,8 +86,7 @@ CFuzzyDiscreteSet* singleSample(const CRuleBase& rb, double weighted, double wei
         index = static_cast<int>(position);
     auto set = std::make_unique<CFuzzyDiscreteSet>(n, nullptr, lo, hi);
     set->allocDegrees()[index] = 1;
-    set->setTemp();
-    return set.release();
+    return hand_over_temporary(std::move(set));
 }
 
 } // namespace

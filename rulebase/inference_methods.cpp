@@ -9,6 +9,7 @@
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/opers.h"
 #include "fuzzy/settings.h"
+#include "fuzzy/temp_result.h"
 #include "rulebase/rule_selection.h"
 #include "rulebase/rulebase.h"
 
@@ -22,12 +23,6 @@ std::unique_ptr<CFuzzyDiscreteSet> newOutputSet(const CRuleBase& rb)
         new CFuzzyDiscreteSet(rb.getVarDisc(-1), nullptr, rb.getVarContextLow(-1), rb.getVarContextHigh(-1)));
     set->allocDegrees();
     return set;
-}
-
-CFuzzyDiscreteSet* handOver(std::unique_ptr<CFuzzyDiscreteSet> set)
-{
-    set->setTemp();
-    return set.release();
 }
 
 // Every crisp method starts so.
@@ -170,7 +165,7 @@ CFuzzyDiscreteSet* LLogInfPreCrisp(CRuleBase& rb, InfInput in)
         }
     }
     countFired(rb);
-    return handOver(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput in)
@@ -202,7 +197,7 @@ CFuzzyDiscreteSet* LLogInfCrisp(CRuleBase& rb, InfInput in)
         result->m_membDeg[j] = mu;
     }
     countFired(rb);
-    return handOver(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 CFuzzyDiscreteSet* LZadInfCrisp(CRuleBase& rb, InfInput in, int kind)
@@ -240,7 +235,7 @@ CFuzzyDiscreteSet* LZadInfCrisp(CRuleBase& rb, InfInput in, int kind)
         result->m_membDeg[j] = mu;
     }
     countFired(rb);
-    return handOver(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 CFuzzyDiscreteSet* LZadInfCrispMin(CRuleBase& rb, InfInput in) { return LZadInfCrisp(rb, in, 0); }
@@ -306,7 +301,7 @@ CFuzzyDiscreteSet* LZadInfFuz(CRuleBase& rb, InfInput in)
                 result->m_membDeg[j] = v;
         }
     }
-    return handOver(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 CFuzzyDiscreteSet* LLogInfFuz(CRuleBase& rb, InfInput in)
@@ -348,7 +343,7 @@ CFuzzyDiscreteSet* LLogInfFuz(CRuleBase& rb, InfInput in)
                 result->m_membDeg[j] = v;
         }
     }
-    return handOver(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
 
 double LLinCInfCrisp(CRuleBase& rb, InfInput in)
@@ -401,5 +396,5 @@ CFuzzyDiscreteSet* LLinCInfCrispSet(CRuleBase& rb, InfInput in)
         if (e + 1 < n)
             result->m_membDeg[e + 1] = f;
     }
-    return handOver(std::move(result));
+    return hand_over_temporary(std::move(result));
 }
