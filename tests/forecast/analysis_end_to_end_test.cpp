@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +17,8 @@
 #include "numeric/formatting.h"
 #include "numeric/serie_helpers.h"
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 using namespace wexal;
 using forecast_test::apply_window_defaults;
@@ -48,22 +49,22 @@ doubleVector comma_values(const std::string& line)
 
 TEST(AnalysisEndToEnd, AirlinePassengersWithWindowDefaults)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
-    const std::string path = (dir / "airpassengers.txt").string();
+    const TempFolder dir("kelvaro-e2e");
+    const std::string path = dir.file("airpassengers.txt");
     std::filesystem::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path);
 
-    std::ostringstream log, dots;
-    std::streambuf* oldLog = std::clog.rdbuf(log.rdbuf());
-    std::streambuf* oldCout = std::cout.rdbuf(dots.rdbuf());
     QuietSettings s;
     apply_window_defaults(s);
     DataAnalyzer a(&s, 12);
     ASSERT_EQ(a.globalResults.size(), 1568u);
-    a.analyze(path);
-    std::clog.rdbuf(oldLog);
-    std::cout.rdbuf(oldCout);
+    std::string log, dots;
+    {
+        const StreamCapture logCapture(std::clog);
+        const StreamCapture dotsCapture(std::cout);
+        a.analyze(path);
+        log = logCapture.text();
+        dots = dotsCapture.text();
+    }
 
     ASSERT_EQ(a.analysedSeries.size(), 1u);
     const SerieInfo& info = a.analysedSeries[0];
@@ -123,7 +124,6 @@ TEST(AnalysisEndToEnd, AirlinePassengersWithWindowDefaults)
         EXPECT_TRUE(std::isfinite(f) && f > 0.0) << lines[9];
     EXPECT_EQ(lines[10], "");
 
-    EXPECT_NE(log.str().find("144 values have been read: 112 118 132"), std::string::npos);
-    EXPECT_EQ(dots.str(), std::string(1568, '.') + "\n");
-    std::filesystem::remove_all(dir);
+    EXPECT_NE(log.find("144 values have been read: 112 118 132"), std::string::npos);
+    EXPECT_EQ(dots, std::string(1568, '.') + "\n");
 }

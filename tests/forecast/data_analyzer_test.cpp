@@ -13,6 +13,7 @@
 #include "forecast/average_predictor.h"
 #include "forecast/trend_season_serie.h"
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
 
 using namespace wexal;
 using forecast_test::apply_window_defaults;
@@ -20,19 +21,6 @@ using forecast_test::QuietSettings;
 
 namespace
 {
-
-// Keeps the analyser's log out of the test output and lets a test read it.
-class LogCapture
-{
-  public:
-    LogCapture() : old(std::clog.rdbuf(text.rdbuf())) {}
-    ~LogCapture() { std::clog.rdbuf(old); }
-    std::string str() const { return text.str(); }
-
-  private:
-    std::ostringstream text;
-    std::streambuf* old;
-};
 
 std::vector<std::string> component_names(const DataAnalyzer& a)
 {
@@ -72,12 +60,12 @@ void clear(Settings& s)
 
 TEST(VariantList, WindowDefaultsGive1568Variants)
 {
-    LogCapture log;
+    const StreamCapture log(std::clog);
     QuietSettings s;
     apply_window_defaults(s);
     DataAnalyzer a(&s, 12);
 
-    EXPECT_EQ(count_of(log.str(), "adding variant ["), 49u);
+    EXPECT_EQ(count_of(log.text(), "adding variant ["), 49u);
     EXPECT_EQ(a.componentPredictors.size(), 196u);
     ASSERT_EQ(a.globalResults.size(), 1568u);
     for (const AnalyseInfo& r : a.globalResults.variantResults) {
@@ -105,12 +93,12 @@ TEST(VariantList, WindowDefaultsGive1568Variants)
     EXPECT_EQ(components[2], "Indep Ling[v(0), d(0), D(2)]");
     EXPECT_EQ(components[3], "Indep LingD[v(0), d(0), D(2)]");
     EXPECT_EQ(components[195], "Indep LingD[v(4), d(1), D(0)]");
-    EXPECT_NE(log.str().find("Initialization of component predictors done\n"), std::string::npos);
+    EXPECT_NE(log.text().find("Initialization of component predictors done\n"), std::string::npos);
 }
 
 TEST(VariantList, VariantsOfOneComponentShareItsPredictor)
 {
-    LogCapture log;
+    const StreamCapture log(std::clog);
     QuietSettings s;
     apply_window_defaults(s);
     DataAnalyzer a(&s, 12);
@@ -261,7 +249,7 @@ TEST(VariantList, SettingsTable)
          {}},
     };
     for (const Case& c : cases) {
-        LogCapture log;
+        const StreamCapture log(std::clog);
         QuietSettings s;
         clear(s);
         c.set(s);
@@ -273,7 +261,7 @@ TEST(VariantList, SettingsTable)
 
 TEST(VariantList, InverseAndAveragedVariantsOfEachComponentInTurn)
 {
-    LogCapture log;
+    const StreamCapture log(std::clog);
     QuietSettings s;
     clear(s);
     s.useLinPred = s.useWinters = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forecast_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace
 {
@@ -44,9 +45,6 @@ class FilePredictorInOddFolder : public testing::Test
   protected:
     void SetUp() override
     {
-        std::string base = testing::TempDir() + "kelvaro-file-predictor-XXXXXX";
-        ASSERT_NE(::mkdtemp(base.data()), nullptr);
-        baseDir = base;
         folder = baseDir + "/odd dir; $(touch pwned) 'q\" `x`";
         ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
         if (const char* old = std::getenv("TMPDIR")) {
@@ -62,10 +60,10 @@ class FilePredictorInOddFolder : public testing::Test
         else
             ::unsetenv("TMPDIR");
         EXPECT_EQ(::rmdir(folder.c_str()), 0) << "a file was left in " << folder;
-        ::rmdir(baseDir.c_str());
     }
 
-    std::string baseDir;
+    TempFolder base{"kelvaro-file-predictor"};
+    const std::string baseDir = base.path().string();
     std::string folder;
     std::string oldTmp;
     bool hadTmp = false;

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 using namespace wexal;
 namespace fs = std::filesystem;
@@ -18,26 +19,13 @@ namespace
 class SerieFile : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "kelvaro-serie-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     std::string write(const std::string& fileName, const std::string& content)
     {
-        const fs::path path = dir / fileName;
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-        return path.string();
+        return folder.write(fileName, content);
     }
 
-    fs::path dir;
+    TempFolder folder{"kelvaro-serie"};
+    const fs::path& dir = folder.path();
 };
 
 struct Expected {

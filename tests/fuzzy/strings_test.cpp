@@ -16,6 +16,7 @@
 
 #include "fuzzy/dmrc_math.h"
 #include "fuzzy/syntax_error.h"
+#include "tests/support/temp_folder.h"
 
 namespace
 {
@@ -330,15 +331,8 @@ TEST(Replace, ReplacesEveryOccurrenceWithinN)
 class FileBuffer : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("kelvaro_fread2buf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    TempFolder folder{"kelvaro-fread2buf"};
+    const std::filesystem::path& dir = folder.path();
 };
 
 TEST_F(FileBuffer, ReadsTheWholeFileWithATerminator)

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
+
+#include "tests/support/stream_capture.h"
 
 namespace
 {
 
 std::string displayed(ESyntax& e)
 {
-    ::testing::internal::CaptureStdout();
+    const StreamCapture out(std::cout);
     e.display();
-    return ::testing::internal::GetCapturedStdout();
+    return out.text();
 }
 
 TEST(ESyntax, DisplayDrawsAnArrowUpToTheFault)

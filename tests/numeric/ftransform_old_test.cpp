@@ -10,32 +10,10 @@
 #include <stdexcept>
 #include <string>
 
-#include <unistd.h>
+#include "tests/support/temp_folder.h"
 
 namespace
 {
-std::string read_file(const std::string& path)
-{
-    std::ifstream f(path);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// A file in the test's temporary folder, removed afterwards.
-struct TempFile {
-    TempFile()
-    {
-        std::string pattern = testing::TempDir() + "kelvaro_ft_XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        if (fd >= 0)
-            close(fd);
-        path = pattern;
-    }
-    ~TempFile() { std::remove(path.c_str()); }
-    std::string path;
-};
-
 struct CommaPunct : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
@@ -198,18 +176,19 @@ TEST_F(OldWorked, SameComponentsAsTheCurrentDesign)
 
 TEST_F(OldWorked, ComponentFile)
 {
-    TempFile file;
+    const TempFolder folder("kelvaro-ft");
+    const std::string file = folder.file("ft.txt");
     // The file's numbers keep their '.' whatever locale the process has.
     const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
-    const bool ok = ft.saveToFile(file.path.c_str());
+    const bool ok = ft.saveToFile(file.c_str());
     std::locale::global(saved);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(read_file(file.path), "dimensions: 1\n\n"
-                                    "dim 0:\n  low: 0\n  high: 12\n  nodes: 3\n  type: triangular\n\n"
-                                    "0\t10.000000000000000000\n"
-                                    "1\t6.000000000000000000\n"
-                                    "\n");
-    EXPECT_FALSE(ft.saveToFile((testing::TempDir() + "no-such-folder/x/ft.txt").c_str()));
+    EXPECT_EQ(TempFolder::read(file), "dimensions: 1\n\n"
+                                      "dim 0:\n  low: 0\n  high: 12\n  nodes: 3\n  type: triangular\n\n"
+                                      "0\t10.000000000000000000\n"
+                                      "1\t6.000000000000000000\n"
+                                      "\n");
+    EXPECT_FALSE(ft.saveToFile(folder.file("no-such-folder/x/ft.txt").c_str()));
 }
 
 TEST(TFTransform, TwoDimensionalFileInArrayOrder)
@@ -222,14 +201,15 @@ TEST(TFTransform, TwoDimensionalFileInArrayOrder)
     ft.computeData(p2);
     ft.endComputation();
 
-    TempFile file;
-    ASSERT_TRUE(ft.saveToFile(file.path.c_str()));
-    EXPECT_EQ(read_file(file.path), "dimensions: 2\n\n"
-                                    "dim 0:\n  low: 0\n  high: 1\n  nodes: 2\n  type: triangular\n\n"
-                                    "dim 1:\n  low: -0.5\n  high: 2.5\n  nodes: 4\n  type: sinusoidal\n\n"
-                                    "0\t1\t2.000000000000000000\n"
-                                    "1\t2\t0.250000000000000000\n"
-                                    "\n");
+    const TempFolder folder("kelvaro-ft");
+    const std::string file = folder.file("ft.txt");
+    ASSERT_TRUE(ft.saveToFile(file.c_str()));
+    EXPECT_EQ(TempFolder::read(file), "dimensions: 2\n\n"
+                                      "dim 0:\n  low: 0\n  high: 1\n  nodes: 2\n  type: triangular\n\n"
+                                      "dim 1:\n  low: -0.5\n  high: 2.5\n  nodes: 4\n  type: sinusoidal\n\n"
+                                      "0\t1\t2.000000000000000000\n"
+                                      "1\t2\t0.250000000000000000\n"
+                                      "\n");
 }
 
 // The coverings' numbers are written as printf's %g (six significant digits)
@@ -243,9 +223,10 @@ TEST(TFTransform, ComponentFileNumberFormats)
     ft.computeData(p);
     ft.endComputation();
 
-    TempFile file;
-    ASSERT_TRUE(ft.saveToFile(file.path.c_str()));
-    EXPECT_EQ(read_file(file.path),
+    const TempFolder folder("kelvaro-ft");
+    const std::string file = folder.file("ft.txt");
+    ASSERT_TRUE(ft.saveToFile(file.c_str()));
+    EXPECT_EQ(TempFolder::read(file),
               "dimensions: 1\n\n"
               "dim 0:\n  low: 0.1\n  high: 1.23457e+06\n  nodes: 2\n  type: quadratic\n\n"
               "0\t0.333333333333333315\n"

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/stream_capture.h"
+
 using namespace wexal::math;
 
 TEST(MathConstants, Values)
@@ -78,9 +80,12 @@ TEST(PressAnyKey, WritesPromptConsumesOneKeyAndClearsInput)
     close(fds[1]);
     std::cin.setstate(std::ios::failbit);
 
-    testing::internal::CaptureStdout();
-    wexal::press_any_key();
-    const std::string out = testing::internal::GetCapturedStdout();
+    std::string out;
+    {
+        const StreamCapture shown(std::cout);
+        wexal::press_any_key();
+        out = shown.text();
+    }
 
     char rest[4];
     const ssize_t left = read(STDIN_FILENO, rest, sizeof rest);

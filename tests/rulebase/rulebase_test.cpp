@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "rulebase/rules.h"
 #include "tests/fuzzy/assert_text.h"
 #include "tests/rulebase/learning_base.h"
+#include "tests/support/stream_capture.h"
 
 namespace
 {
@@ -45,9 +47,9 @@ std::vector<int> column(const CRuleBase& rb, int v)
 
 std::string displayed(ESyntaxRB& e)
 {
-    ::testing::internal::CaptureStdout();
+    const StreamCapture out(std::cout);
     e.display();
-    return ::testing::internal::GetCapturedStdout();
+    return out.text();
 }
 
 // Linguistic settings that count how many of them are alive, so that a test

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/temp_folder.h"
+
 namespace
 {
 Rule make_rule(std::vector<std::string> texts, bool flag = true, int amount = 1)
@@ -24,18 +26,6 @@ std::string text_of(const Rules& rules)
     std::ostringstream os;
     os << rules;
     return os.str();
-}
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string temp_path(const char* name)
-{
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "kelvaro_" + info->test_suite_name() + "_" + info->name() + "_" + name;
 }
 
 struct Grouping : std::numpunct<char> {
@@ -200,18 +190,19 @@ TEST(RulesText, CountIgnoresTheStreamsDigitGrouping)
 
 TEST(RulesFile, WritesTheListForm)
 {
-    std::string path = temp_path("rules.txt");
+    const TempFolder folder("kelvaro-rules");
+    std::string path = folder.file("rules.txt");
     Rules rules(true);
     rules.insert(make_rule({"ve sm", "me", "bi"}));
     rules.insert(make_rule({"ve sm", "me", "bi"}));
     rules.writeToFile(path.c_str());
-    EXPECT_EQ(read_file(path), "ve sm\tme\tbi\t2\n");
-    std::remove(path.c_str());
+    EXPECT_EQ(TempFolder::read(path), "ve sm\tme\tbi\t2\n");
 }
 
 TEST(RulesFile, TruncatesAnExistingFile)
 {
-    std::string path = temp_path("rules.txt");
+    const TempFolder folder("kelvaro-rules");
+    std::string path = folder.file("rules.txt");
     {
         std::ofstream out(path);
         out << "an older and much longer content of the file\nsecond line\n";
@@ -219,17 +210,17 @@ TEST(RulesFile, TruncatesAnExistingFile)
     Rules rules(false);
     rules.insert(make_rule({"sm", "bi"}));
     rules.writeToFile(path.c_str());
-    EXPECT_EQ(read_file(path), "sm\tbi\t1\n");
+    EXPECT_EQ(TempFolder::read(path), "sm\tbi\t1\n");
 
     Rules empty(false);
     empty.writeToFile(path.c_str());
-    EXPECT_EQ(read_file(path), "");
-    std::remove(path.c_str());
+    EXPECT_EQ(TempFolder::read(path), "");
 }
 
 TEST(RulesFile, UnwritablePathThrows)
 {
-    std::string path = temp_path("no_such_folder/rules.txt");
+    const TempFolder folder("kelvaro-rules");
+    std::string path = folder.file("no_such_folder/rules.txt");
     Rules rules(true);
     rules.insert(make_rule({"sm", "bi"}));
     EXPECT_THROW(rules.writeToFile(path.c_str()), std::runtime_error);
