@@ -17,14 +17,10 @@
 #include "fuzzy/strings.h"
 #include "fuzzy/syntax_error.h"
 #include "tests/fuzzy/expression_texts.h"
+#include "tests/fuzzy/set_degrees.h"
 
 namespace
 {
-
-std::vector<double> degreesOf(const CFuzzyDiscreteSet& set)
-{
-    return std::vector<double>(set.m_membDeg, set.m_membDeg + set.m_totalMembNum);
-}
 
 std::vector<double> sampledMeaning(CLinguisticSettings& s, int code, int hedge, int n)
 {

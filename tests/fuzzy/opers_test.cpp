@@ -9,6 +9,7 @@
 #include "fuzzy/compressed_set.h"
 #include "fuzzy/discrete_set.h"
 #include "tests/fuzzy/assert_text.h"
+#include "tests/fuzzy/set_degrees.h"
 
 namespace
 {
@@ -27,11 +28,6 @@ class WatchedSet : public CFuzzyDiscreteSet
   private:
     bool& m_deleted;
 };
-
-std::vector<double> degreesOf(const CFuzzyDiscreteSet& set)
-{
-    return std::vector<double>(set.m_membDeg, set.m_membDeg + set.m_totalMembNum);
-}
 
 // The result of an operation is owned here once it is checked to be temporary.
 std::unique_ptr<CFuzzyDiscreteSet> taken(CFuzzyDiscreteSet* result)

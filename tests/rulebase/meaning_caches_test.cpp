@@ -22,6 +22,7 @@
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
 #include "tests/fuzzy/assert_text.h"
+#include "tests/fuzzy/set_degrees.h"
 #include "tests/rulebase/learning_base.h"
 
 namespace
@@ -84,14 +85,6 @@ Rules rulesOf(const std::vector<std::vector<std::string>>& rows)
     return rules;
 }
 
-std::vector<double> degrees(const CFuzzyDiscreteSet& set)
-{
-    std::vector<double> out;
-    for (int i = 0; i < set.m_totalMembNum; ++i)
-        out.push_back(set.getMembDegI(&i));
-    return out;
-}
-
 // Every value of the pool holds the meaning that its settings give its text
 // now, compressed unless it is empty.
 void expectFreshMeanings(const CRuleBase& rb)
@@ -104,7 +97,7 @@ void expectFreshMeanings(const CRuleBase& rb)
         ASSERT_NE(settings, nullptr);
         std::unique_ptr<CFuzzyDiscreteSet> fresh(
             settings->getDiscreteMeaning(value->m_expression, rb.getVarDisc(value->m_varIndex)));
-        EXPECT_EQ(degrees(*value->m_meaning), degrees(*fresh)) << value->m_expression;
+        EXPECT_EQ(degreesOf(*value->m_meaning), degreesOf(*fresh)) << value->m_expression;
         const bool compressed = dynamic_cast<const CCompressedFuzzyDiscreteSet*>(value->m_meaning) != nullptr;
         EXPECT_EQ(compressed, fresh->getRightSuppI() != -1) << value->m_expression;
     }
@@ -190,7 +183,7 @@ TEST(MeaningCaches, EvaluatedTermsEqualTheSampledMeanings)
                     std::unique_ptr<CFuzzyDiscreteSet> want(meaning->getDiscretization(&n));
                     std::unique_ptr<CFuzzyDiscreteSet> got(s.getDiscreteMeaning(text.data(), n));
                     ASSERT_EQ(got->m_totalMembNum, n) << where;
-                    EXPECT_EQ(degrees(*got), degrees(*want)) << where;
+                    EXPECT_EQ(degreesOf(*got), degreesOf(*want)) << where;
                 }
         for (const char* number : {"3", "-2.5", "5.999", "10", "2"}) {
             std::string text = std::string("about ") + number;
@@ -201,7 +194,7 @@ TEST(MeaningCaches, EvaluatedTermsEqualTheSampledMeanings)
             int n = 301;
             std::unique_ptr<CFuzzyDiscreteSet> want(meaning->getDiscretization(&n));
             std::unique_ptr<CFuzzyDiscreteSet> got(s.getDiscreteMeaning(text.data(), n));
-            EXPECT_EQ(degrees(*got), degrees(*want)) << text;
+            EXPECT_EQ(degreesOf(*got), degreesOf(*want)) << text;
         }
     }
 }
@@ -230,7 +223,7 @@ TEST(MeaningCaches, ReplacingTheRulesAfterNewParametersGivesTheNewMeanings)
 {
     auto rb = learningBase({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
     rb->setRules(rulesOf(firstRules));
-    const std::vector<double> before = degrees(*dynamic_cast<CFuzValue*>(rb->m_pool.GetAt(0))->m_meaning);
+    const std::vector<double> before = degreesOf(*dynamic_cast<CFuzValue*>(rb->m_pool.GetAt(0))->m_meaning);
 
     auto* first = dynamic_cast<CLinguisticSettings*>(rb->getVarSet(0));
     ASSERT_NE(first, nullptr);
@@ -239,7 +232,7 @@ TEST(MeaningCaches, ReplacingTheRulesAfterNewParametersGivesTheNewMeanings)
     rb->setRules(rulesOf(firstRules));
     expectFreshMeanings(*rb);
     ASSERT_STREQ(rb->m_pool.GetAt(0)->m_expression, "ml sm");
-    EXPECT_NE(degrees(*dynamic_cast<CFuzValue*>(rb->m_pool.GetAt(0))->m_meaning), before);
+    EXPECT_NE(degreesOf(*dynamic_cast<CFuzValue*>(rb->m_pool.GetAt(0))->m_meaning), before);
 
     // Only the table, through the file reader's operation.
     auto* second = dynamic_cast<CLinguisticSettings*>(rb->getVarSet(1));

@@ -14,6 +14,7 @@
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/universe.h"
 #include "rulebase/rulebase.h"
+#include "tests/fuzzy/set_degrees.h"
 
 namespace method_test
 {
@@ -82,11 +83,6 @@ inline std::unique_ptr<CFuzzyDiscreteSet> taken(CFuzzyDiscreteSet* result)
     EXPECT_TRUE(result->isTemp());
     result->clrTemp();
     return std::unique_ptr<CFuzzyDiscreteSet>(result);
-}
-
-inline std::vector<double> degreesOf(const CFuzzyDiscreteSet& set)
-{
-    return std::vector<double>(set.m_membDeg, set.m_membDeg + set.m_totalMembNum);
 }
 
 inline std::vector<int> firedOf(const CRuleBase& rb)

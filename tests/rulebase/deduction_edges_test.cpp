@@ -31,7 +31,7 @@ const Meanings meanings = {
 
 } // namespace
 
-TEST(DeductionReview, DefaultVirtualMaximumFollowsTheInput)
+TEST(DeductionEdges, DefaultVirtualMaximumFollowsTheInput)
 {
     // Rules C9 -> b (degree 0.875, sharpness 4) and C6 -> s (0.625, 2) with
     // the default bounds 0.8 and 0.2 on [0, 10]: the virtual maximum is
@@ -91,7 +91,7 @@ std::unique_ptr<CRuleBase> hedgedBase()
 
 } // namespace
 
-TEST(DeductionReview, SharperTextWinsAtTheEndsOfTheContext)
+TEST(DeductionEdges, SharperTextWinsAtTheEndsOfTheContext)
 {
     // At 0 both "sm" and "ve sm" hold fully, at 10 both "bi" and "ve bi":
     // degree 1 at or above the virtual maximum 0.8, so the smaller
@@ -147,7 +147,7 @@ double fullMethod(const std::vector<double>& degrees, TInterval context)
 
 } // namespace
 
-TEST(DefuzzReview, FullMethodIsClampedToTheContext)
+TEST(DefuzzBounds, FullMethodIsClampedToTheContext)
 {
     // 0.5 and 1 at the last two samples: rising, ls 299, lk 300, so
     // a = R(300 + 0.577) = 301 passes the end by 1, ls moves to
@@ -159,7 +159,7 @@ TEST(DefuzzReview, FullMethodIsClampedToTheContext)
     EXPECT_DOUBLE_EQ(fullMethod(spikes({{0, 1}, {1, .5}}), {0, 300}), 0);
 }
 
-TEST(DefuzzReview, FullMethodBoundsAtTheMiddleOfABipolarContext)
+TEST(DefuzzBounds, FullMethodBoundsAtTheMiddleOfABipolarContext)
 {
     struct Case {
         const char* name;
