@@ -13,8 +13,11 @@
 // cell texts) is a heap copy released with free.
 //
 // The operations are spread over several sources by concern: the data model
-// (rulebase.cpp), the meanings (rulebase_meanings.cpp) and construction,
-// rules and the inference entry (rulebase_construction.cpp).
+// (rulebase.cpp); the meanings and the syntax error of a rule base, ESyntaxRB,
+// declared here (rulebase_meanings.cpp); construction, rules and the inference
+// entry (rulebase_construction.cpp); comparing, merging and listing rules
+// (rulebase_merge.cpp); analysis and sub-bases (rulebase_analysis.cpp); the
+// method tables (method_tables.cpp).
 
 #include <string>
 #include <vector>
