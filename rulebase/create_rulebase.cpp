@@ -28,7 +28,7 @@ void require_finite(doubleMatrix const& data)
         for (std::size_t j = 0; j < data.cols(); ++j)
             if (!std::isfinite(data(i, j)))
                 throw std::domain_error("The data matrix holds a value that is not finite (row " +
-                                        std::to_string(i + 1) + ", column " + std::to_string(j + 1) + ")");
+                                        std::to_string(i + 1) + ", column " + std::to_string(j + 1) + ").");
 }
 
 struct VariableNames {
@@ -44,7 +44,7 @@ CLinguisticSettings& evaluative_settings(CRuleBase& rb, int v)
 {
     auto* settings = dynamic_cast<CLinguisticSettings*>(rb.getVarSet(v));
     if (!settings)
-        throw std::invalid_argument("Rules are learned only for variables of evaluative linguistic settings");
+        throw std::invalid_argument("Rules are learned only for variables of evaluative linguistic settings.");
     return *settings;
 }
 
@@ -90,12 +90,12 @@ Rules learn_rules(CRuleBase& rb, doubleMatrix const& data, const std::vector<int
     require_finite(data);
     const std::size_t c = data.cols();
     if (kinds.size() != c)
-        throw std::invalid_argument("One variable kind per data column is required");
+        throw std::invalid_argument("One variable kind per data column is required.");
     std::size_t nAnt = 0;
     for (int kind : kinds)
         nAnt += kind == 0 ? 1 : 0;
     if (static_cast<int>(nAnt) != rb.nAntVar() || static_cast<int>(c - nAnt) != rb.nSucVar())
-        throw std::invalid_argument("The data columns do not match the variables of the rule base");
+        throw std::invalid_argument("The data columns do not match the variables of the rule base.");
 
     // Looked up once: the same settings serve every row.
     std::vector<CLinguisticSettings*> settings(c);
@@ -132,7 +132,7 @@ CRuleBase* create_rulebase(doubleMatrix const& data)
 {
     const std::size_t c = data.cols();
     if (c < 2 && data.rows() > 0)
-        throw std::invalid_argument("The data matrix needs an input column and the output column");
+        throw std::invalid_argument("The data matrix needs an input column and the output column.");
     std::unique_ptr<CUniverse> universe(create_universe(data));
 
     std::vector<int> kinds(c, 0);
