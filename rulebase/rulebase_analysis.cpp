@@ -13,7 +13,7 @@
 #include "fuzzy/lingterm.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/settings.h"
-#include "fuzzy/syntax_error.h"
+#include "rulebase/parse_cell.h"
 #include "rulebase/rulebase.h"
 
 namespace
@@ -39,21 +39,6 @@ void addGroup(RuleGroups& groups, std::unique_ptr<RuleGroup> group)
 {
     groups.Add(group.get());
     group.release();
-}
-
-// The record of one evaluative expression that text stands for; false when
-// it is none.
-bool parseCell(CSettings* settings, char* text, CLingTerm& record)
-{
-    auto* basic = dynamic_cast<CBasicSettings*>(settings);
-    if (!basic)
-        return false;
-    try {
-        return basic->getStructOfLingExpr(text, record) != 0;
-    } catch (ESyntax* e) {
-        delete e;
-        return false;
-    }
 }
 
 // Compares antecedent cells as cmpExpressions does, parsing each pool value
@@ -96,7 +81,7 @@ class AntecedentComparer
         const int p = m_rb.getFVar(k)->m_cells[r];
         Cell& c = m_cells[static_cast<std::size_t>(p)];
         if (!c.known) {
-            c.parsed = parseCell(m_rb.getVarSet(k), m_rb.m_pool[p]->m_expression, c.record);
+            c.parsed = parse_cell(m_rb.getVarSet(k), m_rb.m_pool[p]->m_expression, c.record);
             c.known = true;
         }
         return c;
@@ -237,7 +222,7 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findRedundantRulesFromE
     std::vector<CLingTerm> records(static_cast<std::size_t>(nRules()));
     for (int r = 0; r < nRules(); ++r) {
         CLingTerm& record = records[static_cast<std::size_t>(r)];
-        if (!parseCell(getVarSet(-1), getSucExpression(0, r), record))
+        if (!parse_cell(getVarSet(-1), getSucExpression(0, r), record))
             record.m_term = TERM_UNPARSED;
     }
 

@@ -10,6 +10,7 @@
 #include "fuzzy/lingterm.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/settings.h"
+#include "rulebase/parse_cell.h"
 #include "rulebase/rulebase.h"
 
 namespace
@@ -225,15 +226,9 @@ int CRuleBase::computeSharpness()
             char* text = getAntExpression(k, r);
             Parsed& value = parsedValues[static_cast<std::size_t>(m_antVars[k]->m_cells[r])];
             if (value.settings != linguistic[k]) {
-                int parsed = 0;
-                try {
-                    parsed = linguistic[k]->getStructOfLingExpr(text, record);
-                } catch (ESyntax* e) {
-                    delete e;
-                    parsed = 0;
-                }
+                const bool parsed = parse_cell(*linguistic[k], text, record);
                 value.settings = linguistic[k];
-                value.parsed = parsed != 0;
+                value.parsed = parsed;
                 value.sharpness = parsed ? record.sharpness() : 0;
             }
             if (!value.parsed)
