@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace wexal {
+namespace wexal
+{
 
 char global_decimal_point = ',';
 
@@ -33,12 +34,10 @@ char decimal_separator() { return global_decimal_point; }
 
 void decimal_separator(char c) { global_decimal_point = c; }
 
-namespace {
-// The classic locale's white space, whatever locale the process has.
-bool is_space(char c)
+namespace
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// The classic locale's white space, whatever locale the process has.
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 } // namespace
 
 std::string& ltrim(std::string& s)

@@ -10,21 +10,24 @@
 #include <sstream>
 #include <string>
 
-namespace wexal {
+namespace wexal
+{
 
 // The default separator; ',' until changed.
 extern char global_decimal_point;
 
-template <typename CharT>
-class custom_decimal_separator : public std::numpunct<CharT> {
-public:
+template <typename CharT> class custom_decimal_separator : public std::numpunct<CharT>
+{
+  public:
     custom_decimal_separator(CharT separator, std::size_t refs)
-        : std::numpunct<CharT>(refs), m_separator(separator) {}
+        : std::numpunct<CharT>(refs), m_separator(separator)
+    {
+    }
 
-protected:
+  protected:
     CharT do_decimal_point() const override { return m_separator; }
 
-private:
+  private:
     CharT m_separator;
 };
 
@@ -45,8 +48,7 @@ std::istream& operator>>(std::istream& is, decimal_point dp);
 char decimal_separator();
 void decimal_separator(char c);
 
-template <typename T>
-std::string real_to_string(T v)
+template <typename T> std::string real_to_string(T v)
 {
     std::ostringstream s;
     s << decimal_point() << v;

@@ -4,7 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-namespace wexal {
+namespace wexal
+{
 
 std::istream& load_all_data(std::istream& is, doubleVector& out)
 {

@@ -6,7 +6,8 @@
 
 #include "kit/vector/doublevector.h"
 
-namespace wexal {
+namespace wexal
+{
 
 // At most this many numbers are read from one stream.
 constexpr unsigned max_values = 1000;

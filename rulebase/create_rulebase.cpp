@@ -44,7 +44,8 @@ CLinguisticSettings& evaluative_settings(CRuleBase& rb, int v)
 {
     auto* settings = dynamic_cast<CLinguisticSettings*>(rb.getVarSet(v));
     if (!settings)
-        throw std::invalid_argument("Rules are learned only for variables of evaluative linguistic settings.");
+        throw std::invalid_argument(
+            "Rules are learned only for variables of evaluative linguistic settings.");
     return *settings;
 }
 

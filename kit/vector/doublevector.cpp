@@ -10,16 +10,15 @@ doubleSubVector& doubleSubVector::operator=(const doubleVector& v)
     return *this;
 }
 
-namespace {
-template <typename Op>
-doubleVector& each(doubleVector& a, const doubleVector& b, Op op)
+namespace
+{
+template <typename Op> doubleVector& each(doubleVector& a, const doubleVector& b, Op op)
 {
     for (std::size_t i = 0; i < a.size(); ++i)
         a[i] = op(a[i], b[i]);
     return a;
 }
-template <typename Op>
-doubleVector& each(doubleVector& a, double x, Op op)
+template <typename Op> doubleVector& each(doubleVector& a, double x, Op op)
 {
     for (double& e : a)
         e = op(e, x);
@@ -27,14 +26,38 @@ doubleVector& each(doubleVector& a, double x, Op op)
 }
 } // namespace
 
-doubleVector& doubleVector::operator+=(const doubleVector& v) { return each(*this, v, [](double a, double b) { return a + b; }); }
-doubleVector& doubleVector::operator-=(const doubleVector& v) { return each(*this, v, [](double a, double b) { return a - b; }); }
-doubleVector& doubleVector::operator*=(const doubleVector& v) { return each(*this, v, [](double a, double b) { return a * b; }); }
-doubleVector& doubleVector::operator/=(const doubleVector& v) { return each(*this, v, [](double a, double b) { return a / b; }); }
-doubleVector& doubleVector::operator+=(double x) { return each(*this, x, [](double a, double b) { return a + b; }); }
-doubleVector& doubleVector::operator-=(double x) { return each(*this, x, [](double a, double b) { return a - b; }); }
-doubleVector& doubleVector::operator*=(double x) { return each(*this, x, [](double a, double b) { return a * b; }); }
-doubleVector& doubleVector::operator/=(double x) { return each(*this, x, [](double a, double b) { return a / b; }); }
+doubleVector& doubleVector::operator+=(const doubleVector& v)
+{
+    return each(*this, v, [](double a, double b) { return a + b; });
+}
+doubleVector& doubleVector::operator-=(const doubleVector& v)
+{
+    return each(*this, v, [](double a, double b) { return a - b; });
+}
+doubleVector& doubleVector::operator*=(const doubleVector& v)
+{
+    return each(*this, v, [](double a, double b) { return a * b; });
+}
+doubleVector& doubleVector::operator/=(const doubleVector& v)
+{
+    return each(*this, v, [](double a, double b) { return a / b; });
+}
+doubleVector& doubleVector::operator+=(double x)
+{
+    return each(*this, x, [](double a, double b) { return a + b; });
+}
+doubleVector& doubleVector::operator-=(double x)
+{
+    return each(*this, x, [](double a, double b) { return a - b; });
+}
+doubleVector& doubleVector::operator*=(double x)
+{
+    return each(*this, x, [](double a, double b) { return a * b; });
+}
+doubleVector& doubleVector::operator/=(double x)
+{
+    return each(*this, x, [](double a, double b) { return a / b; });
+}
 
 doubleVector operator+(doubleVector a, const doubleVector& b) { return a += b; }
 doubleVector operator-(doubleVector a, const doubleVector& b) { return a -= b; }
@@ -83,7 +106,8 @@ doubleVector doubleMatrix::column(std::size_t j) const
     return c;
 }
 
-namespace {
+namespace
+{
 // Stream slots holding the packed width; 0 means none was given.
 int width_slot()
 {
@@ -111,7 +135,8 @@ packed_width get_packed_width(std::ostream& os)
     return {w > 0 ? static_cast<int>(w) : 1, c > 0 ? static_cast<int>(c) : 4};
 }
 
-namespace {
+namespace
+{
 void write_elements(std::ostream& os, const double* first, std::size_t n, packed_width pw)
 {
     // Elements are right-aligned whatever adjustment the caller left on the

@@ -11,8 +11,9 @@ class doubleVector;
 
 // A view on a run of another vector's or matrix's storage; it owns nothing and
 // must not outlive its owner.
-class doubleSubVector {
-public:
+class doubleSubVector
+{
+  public:
     doubleSubVector(double* data, std::size_t n) : m_data(data), m_size(n) {}
 
     std::size_t size() const { return m_size; }
@@ -26,20 +27,20 @@ public:
     // Assigns element-wise over this view's length.
     doubleSubVector& operator=(const doubleVector& v);
 
-private:
+  private:
     double* m_data;
     std::size_t m_size;
 };
 
-class doubleVector {
-public:
+class doubleVector
+{
+  public:
     doubleVector() = default;
     // n zeros. Beware: braces, as in doubleVector{3}, hold the listed values.
     explicit doubleVector(std::size_t n) : m_data(n, 0.0) {}
     doubleVector(std::initializer_list<double> values) : m_data(values) {}
     doubleVector(const doubleSubVector& view) : m_data(view.begin(), view.end()) {}
-    template <typename It>
-    doubleVector(It first, It last) : m_data(first, last) {}
+    template <typename It> doubleVector(It first, It last) : m_data(first, last) {}
 
     std::size_t size() const { return m_data.size(); }
     double& operator[](std::size_t i) { return m_data[i]; }
@@ -70,7 +71,7 @@ public:
     bool operator==(const doubleVector& v) const { return m_data == v.m_data; }
     bool operator!=(const doubleVector& v) const { return m_data != v.m_data; }
 
-private:
+  private:
     std::vector<double> m_data;
 };
 
@@ -89,10 +90,13 @@ double sum(const doubleVector& v);
 double dot(const doubleVector& a, const doubleVector& b);
 
 // Row-major matrix of doubles, zeros at construction.
-class doubleMatrix {
-public:
+class doubleMatrix
+{
+  public:
     explicit doubleMatrix(std::size_t rows = 0, std::size_t cols = 0)
-        : m_rows(rows), m_cols(cols), m_data(rows * cols, 0.0) {}
+        : m_rows(rows), m_cols(cols), m_data(rows * cols, 0.0)
+    {
+    }
 
     std::size_t rows() const { return m_rows; }
     std::size_t cols() const { return m_cols; }
@@ -107,7 +111,7 @@ public:
     doubleVector row(std::size_t i) const;
     doubleVector column(std::size_t j) const;
 
-private:
+  private:
     std::size_t m_rows;
     std::size_t m_cols;
     std::vector<double> m_data;

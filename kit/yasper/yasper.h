@@ -8,23 +8,28 @@
 #include <type_traits>
 #include <utility>
 
-namespace yasper {
+namespace yasper
+{
 
 struct NullPointerException : std::runtime_error {
     NullPointerException() : std::runtime_error("Tried to dereference a null pointer.") {}
 };
 
-template <typename T>
-class ptr {
-public:
+template <typename T> class ptr
+{
+  public:
     ptr() = default;
     ptr(std::nullptr_t) {}
     // Takes ownership of a fresh heap object. Explicit, so that no raw pointer
     // (least of all `this`) becomes a second owner by accident.
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    explicit ptr(U* raw) : m_p(raw) {}
+    explicit ptr(U* raw) : m_p(raw)
+    {
+    }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    ptr(const ptr<U>& other) : m_p(other.shared()) {}
+    ptr(const ptr<U>& other) : m_p(other.shared())
+    {
+    }
     explicit ptr(std::shared_ptr<T> p) : m_p(std::move(p)) {}
 
     T& operator*() const { return *checked(); }
@@ -37,12 +42,10 @@ public:
 
     void reset() { m_p.reset(); }
 
-    template <typename U>
-    bool operator==(const ptr<U>& o) const { return m_p.get() == o.get(); }
-    template <typename U>
-    bool operator!=(const ptr<U>& o) const { return m_p.get() != o.get(); }
+    template <typename U> bool operator==(const ptr<U>& o) const { return m_p.get() == o.get(); }
+    template <typename U> bool operator!=(const ptr<U>& o) const { return m_p.get() != o.get(); }
 
-private:
+  private:
     T* checked() const
     {
         if (!m_p)
@@ -54,15 +57,13 @@ private:
 };
 
 // A fresh T built from the arguments, owned from the start.
-template <typename T, typename... Args>
-ptr<T> make_ptr(Args&&... args)
+template <typename T, typename... Args> ptr<T> make_ptr(Args&&... args)
 {
     return ptr<T>(std::make_shared<T>(std::forward<Args>(args)...));
 }
 
 // The same object seen as a U, or an empty pointer when it is not one.
-template <typename U, typename T>
-ptr<U> dynamic_ptr_cast(const ptr<T>& p)
+template <typename U, typename T> ptr<U> dynamic_ptr_cast(const ptr<T>& p)
 {
     return ptr<U>(std::dynamic_pointer_cast<U>(p.shared()));
 }

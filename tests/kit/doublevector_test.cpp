@@ -70,7 +70,8 @@ TEST(DoubleMatrix, RowPerLine)
     EXPECT_EQ(m.column(1), doubleVector({0, 4}));
 }
 
-namespace {
+namespace
+{
 struct CommaPunct : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };

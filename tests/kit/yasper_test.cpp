@@ -5,7 +5,8 @@
 #include <string>
 #include <type_traits>
 
-namespace {
+namespace
+{
 struct Base {
     virtual ~Base() = default;
     virtual int id() const { return 1; }
@@ -39,7 +40,8 @@ static_assert(!std::is_convertible_v<Base*, yasper::ptr<Base>>);
 static_assert(std::is_constructible_v<yasper::ptr<Base>, Derived*>);
 static_assert(std::is_convertible_v<yasper::ptr<Derived>, yasper::ptr<Base>>);
 
-namespace {
+namespace
+{
 struct Counted {
     Counted(int a, std::string b) : a(a), b(std::move(b)) { ++alive; }
     ~Counted() { --alive; }

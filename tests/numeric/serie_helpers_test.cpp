@@ -1,5 +1,5 @@
-#include "numeric/serie_helpers.h"
 #include "numeric/formatting.h"
+#include "numeric/serie_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 
 using namespace wexal;
 
-namespace {
+namespace
+{
 doubleVector read_with_comma(const std::string& text)
 {
     std::istringstream is(text);
@@ -33,12 +34,8 @@ TEST(LoadAllData, Cases)
         std::string text;
         doubleVector expected;
     } cases[] = {
-        {"1,5 2,5 3,5", {1.5, 2.5, 3.5}},
-        {"1.5 2.5", {1}},
-        {"", {}},
-        {"1,5x 7", {1.5}},
-        {"-2,5e1\t+3", {-25, 3}},
-        {"1 1e999 3", {1}},
+        {"1,5 2,5 3,5", {1.5, 2.5, 3.5}}, {"1.5 2.5", {1}},   {"", {}}, {"1,5x 7", {1.5}},
+        {"-2,5e1\t+3", {-25, 3}},         {"1 1e999 3", {1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(read_with_comma(c.text), c.expected) << c.text;
