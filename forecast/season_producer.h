@@ -44,7 +44,7 @@ class SeasonProducer : public Predictor
     void setValue(unsigned i, double x) override;
     // The forecast of index n + a. Its inputs past the data are this
     // producer's own forecasts; they are kept until the values or the
-    // weights change.
+    // weights change. Fewer than k·P values throw std::domain_error.
     double doPredict(unsigned a) override;
 
   private:
@@ -53,8 +53,8 @@ class SeasonProducer : public Predictor
     unsigned period;
     unsigned freeSeasons;
     doubleVector coefficients;
-    // Forecasts by horizon, filled in ascending order: computed again on
-    // every request, the earlier seasons cost exponential time in a / P.
+    // Forecasts by horizon, filled in ascending order. Without them every
+    // forecast computes the earlier ones again, at a cost exponential in a / P.
     std::vector<double> forecasts;
 };
 
