@@ -72,7 +72,15 @@ class Evaluator
         SetPtr result(new CFuzzyDiscreteSet(counts, nullptr, *set.m_universe));
         double* degrees = result->allocDegrees();
         const TInterval& bounds = set.m_universe->m_bounds[0];
-        for (int k = 0; k < m_n; ++k) {
+        // The sample points rise with k, so the samples inside the support
+        // form one run, found by bisection instead of visiting every sample.
+        int first = 0;
+        int last = m_n;
+        if (bounds.high > bounds.low && set.m_leftSupp <= set.m_rightSupp) {
+            first = first_sample_not_below(bounds, set.m_leftSupp, false);
+            last = first_sample_not_below(bounds, set.m_rightSupp, true);
+        }
+        for (int k = first; k < last; ++k) {
             const double x = sample_point(bounds, k, m_n);
             // Outside the support the degree is the 0 already there, on the
             // kernel 1; only the slopes need the formula.
@@ -84,6 +92,23 @@ class Evaluator
                 degrees[k] = set.CFuzzyQuadraticSet::getMembDeg(&x);
         }
         return result;
+    }
+
+    // The first sample k whose point is at least a (above a, when strictly);
+    // m_n when there is none.
+    int first_sample_not_below(const TInterval& bounds, double a, bool strictly) const
+    {
+        int low = 0;
+        int high = m_n;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            const double x = sample_point(bounds, mid, m_n);
+            if (strictly ? x > a : x >= a)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
     }
 
     SetPtr builtInTerm(int term, int hedge, const char* at) const;

@@ -61,8 +61,13 @@ void CFuzValue::update(CRuleBase* rb)
     std::unique_ptr<CFuzzyDiscreteSet> meaning(settings->getDiscreteMeaning(m_expression, var->m_disc));
     FUZZY_ASSERT_TEXT(meaning != nullptr, "m_meaning");
     meaning->clrTemp();
-    if (meaning->getRightSuppI() != -1)
-        meaning.reset(new CCompressedFuzzyDiscreteSet(*meaning));
+    if (meaning->getRightSuppI() != -1) {
+        // The compressed set takes the storage over instead of copying it.
+        std::unique_ptr<CFuzzyDiscreteSet> compressed(new CCompressedFuzzyDiscreteSet());
+        compressed->copy(*meaning);
+        meaning->clear();
+        meaning = std::move(compressed);
+    }
     m_meaning = meaning.release();
 }
 
