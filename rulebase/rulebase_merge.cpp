@@ -214,13 +214,41 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findIdenticalRules(int 
         return relation_holds(type, antDiffer, sucDiffer);
     };
 
+    // Types 0 and 1 relate only rules with the same antecedents, so each
+    // rule need only be compared with the later rules of its antecedent
+    // class: next[j] is the next such rule after j, n for none. The other
+    // types compare every later rule.
+    std::vector<int> next(n);
+    if (type == 0 || type == 1) {
+        std::unordered_map<std::string, int> lastOfClass;
+        std::string key;
+        for (int j = n - 1; j >= 0; --j) {
+            const int* a = classes.data() + static_cast<std::size_t>(j) * width;
+            bool parsed = true;
+            key.assign(reinterpret_cast<const char*>(a), sizeof(int) * nAnt);
+            for (int k = 0; k < nAnt; ++k)
+                parsed = parsed && a[k] != CellClasses::unparsed;
+            // A rule with an unparsed antecedent is the same as none.
+            if (!parsed) {
+                next[j] = n;
+                continue;
+            }
+            auto found = lastOfClass.emplace(key, j);
+            next[j] = found.second ? n : found.first->second;
+            found.first->second = j;
+        }
+    } else {
+        for (int j = 0; j < n; ++j)
+            next[j] = j + 1;
+    }
+
     std::vector<char> taken(n, 0);
     RuleGroupsPtr groups(new RuleGroups);
     for (int i = 0; i < n; ++i) {
         if (taken[i])
             continue;
         std::unique_ptr<CArray<int, int>> group;
-        for (int j = i + 1; j < n; ++j) {
+        for (int j = next[i]; j < n; j = next[j]) {
             if (taken[j] || !sameness(i, j))
                 continue;
             if (!group) {
