@@ -217,9 +217,11 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findIdenticalRules(int 
     // Types 0 and 1 relate only rules with the same antecedents, so each
     // rule need only be compared with the later rules of its antecedent
     // class: next[j] is the next such rule after j, n for none. The other
-    // types compare every later rule.
+    // types, and bases too small to gain from the classes, compare every
+    // later rule.
+    const int bucketedRules = 32;
     std::vector<int> next(n);
-    if (type == 0 || type == 1) {
+    if ((type == 0 || type == 1) && n > bucketedRules) {
         std::unordered_map<std::string, int> lastOfClass;
         std::string key;
         for (int j = n - 1; j >= 0; --j) {

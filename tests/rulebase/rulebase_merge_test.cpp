@@ -226,7 +226,8 @@ TEST(RuleMerge, GroupsFollowThePairwiseRelation)
     };
     for (int trial = 0; trial < 40; ++trial) {
         const int nAnt = 1 + static_cast<int>(draw(3));
-        const int n = 2 + static_cast<int>(draw(30));
+        // Small bases and large ones, which group differently inside.
+        const int n = 2 + static_cast<int>(draw(80));
         // Few distinct words, so that groups form.
         const unsigned vocabulary = 2 + draw(7);
         std::unique_ptr<CRuleBase> rb = make_base(nAnt, trial % 2 ? -10 : 0, 10);
