@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzzy/classic_number.h"
+#include "fuzzy/compressed_set.h"
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/fassert.h"
 #include "fuzzy/parametric_sets.h"
@@ -48,6 +49,11 @@ class Evaluator
     }
 
     CFuzzyDiscreteSet* run();
+    // The meaning compressed to its support, built without the full grid,
+    // when the text is a single evaluative term, fuzzy number or "undef"
+    // without a connective and its meaning is not empty; null for any other
+    // text. A text whose first operand fails throws as run() does.
+    CFuzzyDiscreteSet* runCompressed();
 
   private:
     [[noreturn]] void fail(const char* message, const char* at) const
@@ -111,6 +117,13 @@ class Evaluator
         return low;
     }
 
+    // The samples of a one-dimensional quadratic set over its support,
+    // compressed, with the context as universe; null when the set is of
+    // another kind or its meaning would be empty.
+    CFuzzyDiscreteSet* sampledCompressed(const CFuzzyQuadraticSet& set) const;
+    std::unique_ptr<CFuzzyQuadraticSet> builtInMeaning(int term, int hedge, const char* at) const;
+    std::unique_ptr<CFuzzyQuadraticSet> fuzzyNumberMeaning(char*& cursor) const;
+
     SetPtr builtInTerm(int term, int hedge, const char* at) const;
     SetPtr userTerm(int index, const char* at) const;
     SetPtr fuzzyNumber(char*& cursor) const;
@@ -124,7 +137,7 @@ class Evaluator
     const std::string m_normalised;
 };
 
-SetPtr Evaluator::builtInTerm(int term, int hedge, const char* at) const
+std::unique_ptr<CFuzzyQuadraticSet> Evaluator::builtInMeaning(int term, int hedge, const char* at) const
 {
     std::unique_ptr<CFuzzyQuadraticSet> meaning;
     try {
@@ -135,7 +148,12 @@ SetPtr Evaluator::builtInTerm(int term, int hedge, const char* at) const
     }
     if (!meaning)
         fail("atomic term expected", at);
-    return sampled(*meaning);
+    return meaning;
+}
+
+SetPtr Evaluator::builtInTerm(int term, int hedge, const char* at) const
+{
+    return sampled(*builtInMeaning(term, hedge, at));
 }
 
 SetPtr Evaluator::userTerm(int index, const char* at) const
@@ -149,7 +167,9 @@ SetPtr Evaluator::userTerm(int index, const char* at) const
     return set;
 }
 
-SetPtr Evaluator::fuzzyNumber(char*& cursor) const
+SetPtr Evaluator::fuzzyNumber(char*& cursor) const { return sampled(*fuzzyNumberMeaning(cursor)); }
+
+std::unique_ptr<CFuzzyQuadraticSet> Evaluator::fuzzyNumberMeaning(char*& cursor) const
 {
     const char* afterWord = cursor + 5;
     const char* end = afterWord;
@@ -166,11 +186,10 @@ SetPtr Evaluator::fuzzyNumber(char*& cursor) const
         std::unique_ptr<ESyntax> error(e);
         fail(error->m_message ? error->m_message : "fuzzy number out of context", afterWord);
     }
-    SetPtr set = sampled(*meaning);
     cursor += end - cursor;
     if (end != afterWord && *cursor == ' ')
         ++cursor;
-    return set;
+    return meaning;
 }
 
 SetPtr Evaluator::combine(int connective, SetPtr& first, SetPtr& second, const char* at) const
@@ -293,9 +312,98 @@ CFuzzyDiscreteSet* Evaluator::run()
     return result.release();
 }
 
+CFuzzyDiscreteSet* Evaluator::sampledCompressed(const CFuzzyQuadraticSet& set) const
+{
+    if (typeid(set) != typeid(CFuzzyQuadraticSet) || set.m_universe->m_dim != 1)
+        return nullptr;
+    const TInterval& bounds = set.m_universe->m_bounds[0];
+    if (!(bounds.high > bounds.low && set.m_leftSupp <= set.m_rightSupp))
+        return nullptr;
+    const int first = first_sample_not_below(bounds, set.m_leftSupp, false);
+    const int last = first_sample_not_below(bounds, set.m_rightSupp, true);
+    // The degrees as sampled() gives them, for the samples that can be
+    // nonzero; the nonzero run is then moved to the front of the array,
+    // which may stay longer than needed.
+    std::unique_ptr<double[]> degrees(new double[static_cast<std::size_t>(std::max(1, last - first))]());
+    int left = last;
+    int right = -1;
+    for (int k = first; k < last; ++k) {
+        const double x = sample_point(bounds, k, m_n);
+        if (x < set.m_leftSupp || x > set.m_rightSupp)
+            continue;
+        double& degree = degrees[static_cast<std::size_t>(k - first)];
+        if (x >= set.m_leftKernel && x <= set.m_rightKernel)
+            degree = 1;
+        else
+            degree = set.CFuzzyQuadraticSet::getMembDeg(&x);
+        if (degree != 0) {
+            left = std::min(left, k);
+            right = k;
+        }
+    }
+    // An empty meaning stays a full grid of zeros.
+    if (right < 0)
+        return nullptr;
+    std::copy(degrees.get() + (left - first), degrees.get() + (right - first + 1), degrees.get());
+
+    const TInterval& context = m_settings.m_mainUniv.m_bounds[0];
+    std::unique_ptr<CCompressedFuzzyDiscreteSet> result(new CCompressedFuzzyDiscreteSet());
+    result->m_universe = new CUniverse(context.low, context.high, 1);
+    result->m_membNum = new int[1]{m_n};
+    result->m_totalMembNum = m_n;
+    result->m_membDeg = degrees.release();
+    result->m_leftSupp = left;
+    result->m_rightSupp = right;
+    return result.release();
+}
+
+CFuzzyDiscreteSet* Evaluator::runCompressed()
+{
+    char* cursor = m_copy.get();
+    if (m_n >= 2 && *cursor != '(') {
+        // The first operand is read as run() reads it, so a text that fails
+        // there fails with the same error.
+        char* const operandStart = cursor;
+        int mod, sign;
+        const int term = read_operand(m_settings, cursor, m_copy.get(), m_normalised.c_str(), mod, sign);
+        const bool noOperator = mod < 0 || mod >= builtInCode;
+        std::unique_ptr<CFuzzyQuadraticSet> meaning;
+        if (term >= builtInCode)
+            meaning =
+                builtInMeaning(term - builtInCode, mod >= builtInCode ? mod - builtInCode : -1, operandStart);
+        else if (term < 0 && std::strncmp(cursor, "about", 5) == 0)
+            meaning = fuzzyNumberMeaning(cursor);
+        else if (term < 0 &&
+                 (std::strncmp(cursor, "undef", 5) == 0 || std::strncmp(cursor, "ignor", 5) == 0)) {
+            meaning.reset(new CFuzzyQuadraticSet(0, 0, 0, 1, 1, 1, 0, 1));
+            cursor += 5;
+            if (*cursor == ' ')
+                ++cursor;
+        }
+        if (meaning && noOperator && !*cursor)
+            return sampledCompressed(*meaning);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CFuzzyDiscreteSet* CBasicSettings::getDiscreteMeaning(char* text, int n)
 {
     return Evaluator(*this, text, n).run();
+}
+
+CFuzzyDiscreteSet* CBasicSettings::getCompressedMeaning(char* text, int n)
+{
+    if (CFuzzyDiscreteSet* set = Evaluator(*this, text, n).runCompressed())
+        return set;
+    // Anything else takes the general evaluation, from the text as given.
+    std::unique_ptr<CFuzzyDiscreteSet> set(getDiscreteMeaning(text, n));
+    set->clrTemp();
+    if (set->getRightSuppI() == -1)
+        return set.release();
+    std::unique_ptr<CFuzzyDiscreteSet> compressed(new CCompressedFuzzyDiscreteSet());
+    compressed->copy(*set);
+    set->clear();
+    return compressed.release();
 }

@@ -51,6 +51,10 @@ class CBasicSettings : public CSettings
 
     // The meaning of an expression: a new set of n samples over the context.
     virtual CFuzzyDiscreteSet* getDiscreteMeaning(char* text, int n);
+    // The same degrees, compressed to a CCompressedFuzzyDiscreteSet unless
+    // every degree is 0; never temporary. A single term is sampled over its
+    // support only, without the full grid.
+    CFuzzyDiscreteSet* getCompressedMeaning(char* text, int n);
     // The meaning of an atomic evaluative term with a hedge; these settings
     // have no evaluative terms, so null.
     virtual CFuzzyQuadraticSet* getMeaning(atTerms term, int hedge);
