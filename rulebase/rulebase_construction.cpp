@@ -392,6 +392,9 @@ int CRuleBase::deleteFVar(int v)
     else
         m_sucVars.RemoveAt(-1 - v);
     delete var;
+    // A later settings object may take the freed one's address.
+    m_parsedCells.clear();
+    m_parsedStamps.clear();
     reindexPool(v);
     return 0;
 }
