@@ -30,12 +30,29 @@ doubleVector FTransformVector::computeFT(const doubleVector& series)
     // so its part is found once, not once per function and per step of the
     // general walk. The sums and their order are those of the general walk.
     const EquidistantPartition partition(math::Interval(origin, origin + h * parts), parts);
+    const double low = partition.getDomain().low();
+    const double high = partition.getDomain().high();
+    const double width = partition.partWidth();
     std::vector<double> sum(parts + 1, 0.0), weight(parts + 1, 0.0);
     for (unsigned i = 0; i < n; ++i) {
         const double x = i;
         const double v = series[i];
-        const unsigned p = partition.getPartIndexContaining(x, true);
-        const math::Interval part = partition.getPart(p);
+        // The part as the partition's clamped search finds it, in the same
+        // operations: a point on an inner node belongs to the part on its
+        // left, one past the domain to the end part.
+        const double bounded = low > x ? low : x > high ? high : x;
+        double k = std::floor((bounded - low) / width);
+        if (low + width * k == bounded && bounded > low)
+            k -= 1;
+        if (!(k >= 0))
+            k = 0;
+        if (k > parts - 1)
+            k = parts - 1;
+        const unsigned p = static_cast<unsigned>(k);
+        // The part's ends as the partition gives them; x itself is not
+        // clamped, so outside the domain both functions give 0.
+        const double left = low + width * p;
+        const math::Interval part(left, left + width);
         // Function p falls over its part, function p + 1 rises over it.
         const double falling = part.contains(x) ? 1 - part.relative(x) : 0.0;
         sum[p] += v * falling;

@@ -192,6 +192,8 @@ TEST(FTransformVector, SameComponentsAsTheTransformOverACovering)
         {2, -0.5, {1, 4, 9, 16, 25}},
         {3, 0.0, {0.1, 0.7, 0.2, 0.9, 0.3, 0.8, 0.4}},
         {12, -0.5, {}},
+        // The last values lie past the last node, whose part takes them.
+        {12, -0.5, {5, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9}},
         {12, 0.0, {}},
         {7, -0.5, {}},
         {4, 0.0, {2, nan, 5, 7, 1, 3}},
