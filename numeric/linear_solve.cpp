@@ -12,6 +12,37 @@ namespace math
 
 namespace
 {
+// 0 + a[0]·b[0] + a[1]·b[1] + ..., added one by one in this order; unrolled,
+// which saves loop steps and leaves every rounding as it was.
+double ordered_dot(const double* a, const double* b, std::size_t n)
+{
+    double s = 0.0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        s += a[i] * b[i];
+        s += a[i + 1] * b[i + 1];
+        s += a[i + 2] * b[i + 2];
+        s += a[i + 3] * b[i + 3];
+    }
+    for (; i < n; ++i)
+        s += a[i] * b[i];
+    return s;
+}
+
+// c[i] −= s·u[i] for every i.
+void subtract_scaled(double* c, double s, const double* u, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        c[i] -= s * u[i];
+        c[i + 1] -= s * u[i + 1];
+        c[i + 2] -= s * u[i + 2];
+        c[i + 3] -= s * u[i + 3];
+    }
+    for (; i < n; ++i)
+        c[i] -= s * u[i];
+}
+
 void swap_rows(doubleMatrix& W, std::size_t a, std::size_t b)
 {
     for (std::size_t j = 0; j < W.cols(); ++j)
@@ -85,12 +116,7 @@ doubleVector linear_LMS_solve_columns(std::vector<double> W, std::size_t m, std:
 
     // u[0 .. m − r) is the reflection vector of step r.
     std::vector<double> u(m);
-    auto dot_u = [&u](std::size_t len) {
-        double s = 0.0;
-        for (std::size_t i = 0; i < len; ++i)
-            s += u[i] * u[i];
-        return s;
-    };
+    auto dot_u = [&u](std::size_t len) { return ordered_dot(u.data(), u.data(), len); };
 
     // Steps whose reflection was made and stored; a column without a nonzero
     // entry ends the decomposition early.
@@ -99,9 +125,14 @@ doubleVector linear_LMS_solve_columns(std::vector<double> W, std::size_t m, std:
         const double* pivotColumn = column(r);
         if (r < m - 1) {
             std::size_t best = r;
-            for (std::size_t i = r + 1; i < m; ++i)
-                if (std::fabs(pivotColumn[i]) > std::fabs(pivotColumn[best]))
+            double bestSize = std::fabs(pivotColumn[r]);
+            for (std::size_t i = r + 1; i < m; ++i) {
+                const double size = std::fabs(pivotColumn[i]);
+                if (size > bestSize) {
                     best = i;
+                    bestSize = size;
+                }
+            }
             // The whole row moves, with the reflections stored below the
             // diagonal, so that they keep acting on the rows they were made for.
             if (best != r) {
@@ -126,12 +157,9 @@ doubleVector linear_LMS_solve_columns(std::vector<double> W, std::size_t m, std:
         const double f = 2 / dot_u(len);
         for (std::size_t j = r; j < n; ++j) {
             double* const c = column(j) + r;
-            double s = 0;
-            for (std::size_t i = 0; i < len; ++i)
-                s += u[i] * c[i];
+            double s = ordered_dot(u.data(), c, len);
             s *= f;
-            for (std::size_t i = 0; i < len; ++i)
-                c[i] -= s * u[i];
+            subtract_scaled(c, s, u.data(), len);
         }
         for (std::size_t i = 1; i < len; ++i)
             diagonal[i] = u[i];
@@ -147,12 +175,9 @@ doubleVector linear_LMS_solve_columns(std::vector<double> W, std::size_t m, std:
         u[0] = 1;
         for (std::size_t i = 1; i < len; ++i)
             u[i] = diagonal[i];
-        double s = 0;
-        for (std::size_t i = 0; i < len; ++i)
-            s += u[i] * y[r + i];
+        double s = ordered_dot(u.data(), &y[r], len);
         s *= 2 / dot_u(len);
-        for (std::size_t i = 0; i < len; ++i)
-            y[r + i] -= s * u[i];
+        subtract_scaled(&y[r], s, u.data(), len);
     }
 
     doubleVector x(n);
