@@ -325,21 +325,34 @@ CFuzzyDiscreteSet* Evaluator::sampledCompressed(const CFuzzyQuadraticSet& set) c
     // nonzero; the nonzero run is then moved to the front of the array,
     // which may stay longer than needed.
     std::unique_ptr<double[]> degrees(new double[static_cast<std::size_t>(std::max(1, last - first))]());
+    // Samples first .. last - 1 are those in the support, and among them the
+    // kernel's form one run too, of degree 1 without a point to compute.
+    const int kernelFirst = std::max(first, first_sample_not_below(bounds, set.m_leftKernel, false));
+    const int kernelLast = std::min(last, first_sample_not_below(bounds, set.m_rightKernel, true));
     int left = last;
     int right = -1;
-    for (int k = first; k < last; ++k) {
+    auto slope = [&](int k) {
         const double x = sample_point(bounds, k, m_n);
-        if (x < set.m_leftSupp || x > set.m_rightSupp)
-            continue;
-        double& degree = degrees[static_cast<std::size_t>(k - first)];
-        if (x >= set.m_leftKernel && x <= set.m_rightKernel)
-            degree = 1;
-        else
-            degree = set.CFuzzyQuadraticSet::getMembDeg(&x);
+        // On the slopes the formula; a sample point always lies in the
+        // set's universe, which the membership function would check.
+        const double degree = set.degreeAt(x);
+        degrees[static_cast<std::size_t>(k - first)] = degree;
         if (degree != 0) {
             left = std::min(left, k);
             right = k;
         }
+    };
+    if (kernelFirst < kernelLast) {
+        for (int k = first; k < kernelFirst; ++k)
+            slope(k);
+        std::fill(degrees.get() + (kernelFirst - first), degrees.get() + (kernelLast - first), 1.0);
+        left = std::min(left, kernelFirst);
+        right = std::max(right, kernelLast - 1);
+        for (int k = kernelLast; k < last; ++k)
+            slope(k);
+    } else {
+        for (int k = first; k < last; ++k)
+            slope(k);
     }
     // An empty meaning stays a full grid of zeros.
     if (right < 0)
