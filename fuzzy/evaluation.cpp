@@ -381,10 +381,16 @@ CFuzzyDiscreteSet* Evaluator::runCompressed()
         const int term = read_operand(m_settings, cursor, m_copy.get(), m_normalised.c_str(), mod, sign);
         const bool noOperator = mod < 0 || mod >= builtInCode;
         std::unique_ptr<CFuzzyQuadraticSet> meaning;
-        if (term >= builtInCode)
-            meaning =
-                builtInMeaning(term - builtInCode, mod >= builtInCode ? mod - builtInCode : -1, operandStart);
-        else if (term < 0 && std::strncmp(cursor, "about", 5) == 0)
+        if (term >= builtInCode) {
+            const int atom = term - builtInCode;
+            const int hedge = mod >= builtInCode ? mod - builtInCode : -1;
+            // The settings may keep this very set ready.
+            if (noOperator && !*cursor)
+                if (const CFuzzyQuadraticSet* kept =
+                        m_settings.keptMeaning(static_cast<atTerms>(atom), hedge))
+                    return sampledCompressed(*kept);
+            meaning = builtInMeaning(atom, hedge, operandStart);
+        } else if (term < 0 && std::strncmp(cursor, "about", 5) == 0)
             meaning = fuzzyNumberMeaning(cursor);
         else if (term < 0 &&
                  (std::strncmp(cursor, "undef", 5) == 0 || std::strncmp(cursor, "ignor", 5) == 0)) {

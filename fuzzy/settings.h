@@ -58,6 +58,10 @@ class CBasicSettings : public CSettings
     // The meaning of an atomic evaluative term with a hedge; these settings
     // have no evaluative terms, so null.
     virtual CFuzzyQuadraticSet* getMeaning(atTerms term, int hedge);
+    // The set getMeaning would give, when the settings keep it ready; null
+    // otherwise, and for a pair without a meaning. It stays theirs, valid
+    // until they change.
+    virtual const CFuzzyQuadraticSet* keptMeaning(atTerms /*term*/, int /*hedge*/) { return nullptr; }
     // The meaning of the fuzzy number "about x".
     virtual CFuzzyQuadraticSet* getFuzzyConst(double x);
     // Reads an expression of one atomic term into the record.
