@@ -79,6 +79,9 @@ CRuleBase::SettingsStamp CRuleBase::stampOf(const CSettings* settings)
     SettingsStamp stamp;
     stamp.settings = settings;
     std::vector<double>& numbers = stamp.numbers;
+    // Room for the default evaluative settings, so that they grow no storage.
+    numbers.reserve(192);
+    stamp.parts.reserve(32);
     const CUniverse& context = settings->m_mainUniv;
     numbers.push_back(context.m_dim);
     for (int i = 0; i < context.m_dim; ++i) {
