@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "fuzzy/classic_number.h"
@@ -38,6 +39,23 @@ double sample_point(const TInterval& bounds, int k, int n)
     if (x > bounds.high && x - bounds.high < step / 2)
         x = bounds.high;
     return x;
+}
+
+// The first sample k of n whose point is at least a (above a, when
+// strictly); n when there is none. The points rise with k.
+int first_sample_not_below(const TInterval& bounds, double a, bool strictly, int n)
+{
+    int low = 0;
+    int high = n;
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        const double x = sample_point(bounds, mid, n);
+        if (strictly ? x > a : x >= a)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
 }
 
 class Evaluator
@@ -83,8 +101,8 @@ class Evaluator
         int first = 0;
         int last = m_n;
         if (bounds.high > bounds.low && set.m_leftSupp <= set.m_rightSupp) {
-            first = first_sample_not_below(bounds, set.m_leftSupp, false);
-            last = first_sample_not_below(bounds, set.m_rightSupp, true);
+            first = first_sample_not_below(bounds, set.m_leftSupp, false, m_n);
+            last = first_sample_not_below(bounds, set.m_rightSupp, true, m_n);
         }
         for (int k = first; k < last; ++k) {
             const double x = sample_point(bounds, k, m_n);
@@ -98,23 +116,6 @@ class Evaluator
                 degrees[k] = set.CFuzzyQuadraticSet::getMembDeg(&x);
         }
         return result;
-    }
-
-    // The first sample k whose point is at least a (above a, when strictly);
-    // m_n when there is none.
-    int first_sample_not_below(const TInterval& bounds, double a, bool strictly) const
-    {
-        int low = 0;
-        int high = m_n;
-        while (low < high) {
-            const int mid = low + (high - low) / 2;
-            const double x = sample_point(bounds, mid, m_n);
-            if (strictly ? x > a : x >= a)
-                high = mid;
-            else
-                low = mid + 1;
-        }
-        return low;
     }
 
     // The samples of a one-dimensional quadratic set over its support,
@@ -312,27 +313,32 @@ CFuzzyDiscreteSet* Evaluator::run()
     return result.release();
 }
 
-CFuzzyDiscreteSet* Evaluator::sampledCompressed(const CFuzzyQuadraticSet& set) const
+namespace
 {
-    if (typeid(set) != typeid(CFuzzyQuadraticSet) || set.m_universe->m_dim != 1)
-        return nullptr;
+
+// The nonzero run of the samples of a quadratic set: degrees of samples
+// left .. right, none when right is -1.
+struct SampledRun {
+    int left = 0;
+    int right = -1;
+    std::vector<double> degrees;
+};
+
+// The run as sampled() gives the degrees, computed over the support only.
+SampledRun sample_run(const CFuzzyQuadraticSet& set, int n)
+{
     const TInterval& bounds = set.m_universe->m_bounds[0];
-    if (!(bounds.high > bounds.low && set.m_leftSupp <= set.m_rightSupp))
-        return nullptr;
-    const int first = first_sample_not_below(bounds, set.m_leftSupp, false);
-    const int last = first_sample_not_below(bounds, set.m_rightSupp, true);
-    // The degrees as sampled() gives them, for the samples that can be
-    // nonzero; the nonzero run is then moved to the front of the array,
-    // which may stay longer than needed.
-    std::unique_ptr<double[]> degrees(new double[static_cast<std::size_t>(std::max(1, last - first))]());
+    const int first = first_sample_not_below(bounds, set.m_leftSupp, false, n);
+    const int last = first_sample_not_below(bounds, set.m_rightSupp, true, n);
+    std::vector<double> degrees(static_cast<std::size_t>(std::max(0, last - first)), 0.0);
     // Samples first .. last - 1 are those in the support, and among them the
     // kernel's form one run too, of degree 1 without a point to compute.
-    const int kernelFirst = std::max(first, first_sample_not_below(bounds, set.m_leftKernel, false));
-    const int kernelLast = std::min(last, first_sample_not_below(bounds, set.m_rightKernel, true));
+    const int kernelFirst = std::max(first, first_sample_not_below(bounds, set.m_leftKernel, false, n));
+    const int kernelLast = std::min(last, first_sample_not_below(bounds, set.m_rightKernel, true, n));
     int left = last;
     int right = -1;
     auto slope = [&](int k) {
-        const double x = sample_point(bounds, k, m_n);
+        const double x = sample_point(bounds, k, n);
         // On the slopes the formula; a sample point always lies in the
         // set's universe, which the membership function would check.
         const double degree = set.degreeAt(x);
@@ -345,7 +351,7 @@ CFuzzyDiscreteSet* Evaluator::sampledCompressed(const CFuzzyQuadraticSet& set) c
     if (kernelFirst < kernelLast) {
         for (int k = first; k < kernelFirst; ++k)
             slope(k);
-        std::fill(degrees.get() + (kernelFirst - first), degrees.get() + (kernelLast - first), 1.0);
+        std::fill(degrees.begin() + (kernelFirst - first), degrees.begin() + (kernelLast - first), 1.0);
         left = std::min(left, kernelFirst);
         right = std::max(right, kernelLast - 1);
         for (int k = kernelLast; k < last; ++k)
@@ -354,19 +360,78 @@ CFuzzyDiscreteSet* Evaluator::sampledCompressed(const CFuzzyQuadraticSet& set) c
         for (int k = first; k < last; ++k)
             slope(k);
     }
-    // An empty meaning stays a full grid of zeros.
+    SampledRun run;
     if (right < 0)
+        return run;
+    run.left = left;
+    run.right = right;
+    run.degrees.assign(degrees.begin() + (left - first), degrees.begin() + (right - first + 1));
+    return run;
+}
+
+// What a run depends on: the set's six parameters, its universe and the
+// number of samples, bit for bit.
+struct RunKey {
+    double values[8];
+    int n;
+    bool operator==(const RunKey& other) const
+    {
+        return n == other.n && std::memcmp(values, other.values, sizeof values) == 0;
+    }
+};
+
+struct RunKeyHash {
+    std::size_t operator()(const RunKey& key) const
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(key.values);
+        std::size_t h = 14695981039346656037ull ^ static_cast<std::size_t>(key.n);
+        for (std::size_t i = 0; i < sizeof key.values; ++i)
+            h = (h ^ bytes[i]) * 1099511628211ull;
+        return h;
+    }
+};
+
+// The runs sampled so far. Evaluative settings give every term the same set
+// on the normalised context, so the same few dozen runs serve the cells of
+// every rule base; the store is bounded all the same.
+const SampledRun& remembered_run(const CFuzzyQuadraticSet& set, int n)
+{
+    static thread_local std::unordered_map<RunKey, SampledRun, RunKeyHash> runs;
+    const TInterval& bounds = set.m_universe->m_bounds[0];
+    const RunKey key{{set.m_leftSupp, set.m_leftEquilib, set.m_leftKernel, set.m_rightKernel,
+                      set.m_rightEquilib, set.m_rightSupp, bounds.low, bounds.high},
+                     n};
+    const auto found = runs.find(key);
+    if (found != runs.end())
+        return found->second;
+    if (runs.size() >= 4096)
+        runs.clear();
+    return runs.emplace(key, sample_run(set, n)).first->second;
+}
+
+} // namespace
+
+CFuzzyDiscreteSet* Evaluator::sampledCompressed(const CFuzzyQuadraticSet& set) const
+{
+    if (typeid(set) != typeid(CFuzzyQuadraticSet) || set.m_universe->m_dim != 1)
         return nullptr;
-    std::copy(degrees.get() + (left - first), degrees.get() + (right - first + 1), degrees.get());
+    const TInterval& bounds = set.m_universe->m_bounds[0];
+    if (!(bounds.high > bounds.low && set.m_leftSupp <= set.m_rightSupp))
+        return nullptr;
+    const SampledRun& run = remembered_run(set, m_n);
+    // An empty meaning stays a full grid of zeros.
+    if (run.right < 0)
+        return nullptr;
 
     const TInterval& context = m_settings.m_mainUniv.m_bounds[0];
     std::unique_ptr<CCompressedFuzzyDiscreteSet> result(new CCompressedFuzzyDiscreteSet());
     result->m_universe = new CUniverse(context.low, context.high, 1);
     result->m_membNum = new int[1]{m_n};
     result->m_totalMembNum = m_n;
-    result->m_membDeg = degrees.release();
-    result->m_leftSupp = left;
-    result->m_rightSupp = right;
+    result->m_membDeg = new double[run.degrees.size()];
+    std::copy(run.degrees.begin(), run.degrees.end(), result->m_membDeg);
+    result->m_leftSupp = run.left;
+    result->m_rightSupp = run.right;
     return result.release();
 }
 
