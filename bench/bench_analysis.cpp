@@ -1,19 +1,17 @@
 // One full analysis with the window's default settings (1568 variants) on a
-// deterministic trend-plus-season series.
+// deterministic trend-plus-season series, the one the golden-file test
+// guards at 1000 values.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <locale>
 #include <sstream>
 #include <string>
 
 #include "forecast/data_analyzer.h"
-#include "numeric/formatting.h"
 #include "tests/forecast/synthetic_series.h"
 #include "tests/forecast/window_defaults.h"
 
