@@ -167,8 +167,8 @@ yasper::ptr<Decomposer> decomposer(bool multiplicative, unsigned offset)
 yasper::ptr<Predictor> trend_season(yasper::ptr<TrendProducer> trend, unsigned k, unsigned period,
                                     bool multiplicative, unsigned offset)
 {
-    return yasper::ptr<Predictor>(new TrendSeasonSerie(trend, yasper::make_ptr<SeasonProducer>(k, period),
-                                                       decomposer(multiplicative, offset)));
+    return yasper::make_ptr<TrendSeasonSerie>(trend, yasper::make_ptr<SeasonProducer>(k, period),
+                                              decomposer(multiplicative, offset));
 }
 
 // The decompositions the settings select, additive first.

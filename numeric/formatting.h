@@ -55,6 +55,15 @@ template <typename T> std::string real_to_string(T v)
     return s.str();
 }
 
+// An integer has no decimal separator and the engine's punctuation groups
+// no digits: the same text, without building a stream and its locale.
+inline std::string real_to_string(int v) { return std::to_string(v); }
+inline std::string real_to_string(unsigned v) { return std::to_string(v); }
+inline std::string real_to_string(long v) { return std::to_string(v); }
+inline std::string real_to_string(unsigned long v) { return std::to_string(v); }
+inline std::string real_to_string(long long v) { return std::to_string(v); }
+inline std::string real_to_string(unsigned long long v) { return std::to_string(v); }
+
 // White space is that of the classic locale.
 std::string& ltrim(std::string& s);
 std::string& rtrim(std::string& s);
