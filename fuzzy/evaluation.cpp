@@ -27,21 +27,6 @@ namespace
 typedef std::unique_ptr<CFuzzyDiscreteSet> SetPtr;
 
 const int noConnective = -1;
-// Codes of the settings' own words start here; below are the base words.
-const int builtInCode = 100;
-
-// Sample k of n over [low, high], as CFuzzySet::getDiscretization places it:
-// rounding may carry the last sample just above the bound; it is put back.
-double sample_point(const TInterval& bounds, int k, int n)
-{
-    double width = bounds.high - bounds.low;
-    double x = grid_point(bounds.low, bounds.high, k, n - 1);
-    double step = width / (n - 1);
-    if (x > bounds.high && x - bounds.high < step / 2)
-        x = bounds.high;
-    return x;
-}
-
 // The first sample k of n whose point is at least a (above a, when
 // strictly); n when there is none. The points rise with k.
 int first_sample_not_below(const TInterval& bounds, double a, bool strictly, int n)
@@ -196,7 +181,7 @@ std::unique_ptr<CFuzzyQuadraticSet> Evaluator::fuzzyNumberMeaning(char*& cursor)
 
 SetPtr Evaluator::combine(int connective, SetPtr& first, SetPtr& second, const char* at) const
 {
-    if (connective >= builtInCode)
+    if (isBuiltinWord(connective))
         fail("no linguistic connective expected", at);
     FUZZY_ASSERT(first && second);
     // The operators assert equal universes and grids; "undef", "ignor" and
@@ -238,8 +223,9 @@ CFuzzyDiscreteSet* Evaluator::run()
         const int term = read_operand(m_settings, cursor, start, m_normalised.c_str(), mod, sign);
         const int place = ops[level] == noConnective ? level : 0;
         SetPtr set;
-        if (term >= builtInCode)
-            set = builtInTerm(term - builtInCode, mod >= builtInCode ? mod - builtInCode : -1, operandStart);
+        if (isBuiltinWord(term))
+            set = builtInTerm(builtinWordIndex(term), isBuiltinWord(mod) ? builtinWordIndex(mod) : HEDGE_NONE,
+                              operandStart);
         else if (term >= 0)
             set = userTerm(term, operandStart);
         else if (std::strncmp(cursor, "about", 5) == 0)
@@ -252,7 +238,7 @@ CFuzzyDiscreteSet* Evaluator::run()
         } else
             fail("atomic term expected", cursor);
 
-        if (mod >= 0 && mod < builtInCode) {
+        if (mod >= 0 && !isBuiltinWord(mod)) {
             C1ArgOper& op = *m_settings.m_unaryOps[mod]->m_element;
             set->setTemp();
             set.reset(op(*set.release()));
@@ -445,11 +431,11 @@ CFuzzyDiscreteSet* Evaluator::runCompressed()
         char* const operandStart = cursor;
         int mod, sign;
         const int term = read_operand(m_settings, cursor, m_copy.get(), m_normalised.c_str(), mod, sign);
-        const bool noOperator = mod < 0 || mod >= builtInCode;
+        const bool noOperator = mod < 0 || isBuiltinWord(mod);
         std::unique_ptr<CFuzzyQuadraticSet> meaning;
-        if (term >= builtInCode) {
-            const int atom = term - builtInCode;
-            const int hedge = mod >= builtInCode ? mod - builtInCode : -1;
+        if (isBuiltinWord(term)) {
+            const int atom = builtinWordIndex(term);
+            const int hedge = isBuiltinWord(mod) ? builtinWordIndex(mod) : HEDGE_NONE;
             // The settings may keep this very set ready.
             if (noOperator && !*cursor)
                 if (const CFuzzyQuadraticSet* kept =

@@ -11,23 +11,6 @@ CFuzzySet::CFuzzySet(const CFuzzySet& other)
 {
 }
 
-namespace
-{
-
-// Sample k of n over [low, high]. Rounding may carry the last sample just
-// above the bound; it is put back on it.
-double sample_point(const TInterval& bounds, int k, int n)
-{
-    double width = bounds.high - bounds.low;
-    double x = grid_point(bounds.low, bounds.high, k, n - 1);
-    double step = width / (n - 1);
-    if (x > bounds.high && x - bounds.high < step / 2)
-        x = bounds.high;
-    return x;
-}
-
-} // namespace
-
 CFuzzyDiscreteSet* CFuzzySet::getDiscretization(const int* membNum) const
 {
     const int dim = m_universe->m_dim;

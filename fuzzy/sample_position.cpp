@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "fuzzy/universe.h"
+
 double grid_position(double x, double low, double high, int n)
 {
     const double product = (x - low) * (n - 1);
@@ -34,4 +36,13 @@ double grid_point(double low, double high, double k, double d)
     // Half the offset each time, so that no partial sum passes the bounds.
     const double half = (high / 2 - low / 2) * (k / d);
     return low + half + half;
+}
+
+double sample_point(const TInterval& bounds, int k, int n)
+{
+    double x = grid_point(bounds.low, bounds.high, k, n - 1);
+    const double step = (bounds.high - bounds.low) / (n - 1);
+    if (x > bounds.high && x - bounds.high < step / 2)
+        x = bounds.high;
+    return x;
 }

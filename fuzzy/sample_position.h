@@ -10,8 +10,14 @@
 // context that is a single point or not finite.
 double grid_position(double x, double low, double high, int n);
 
+struct TInterval;
+
 // grid_position clamped to [0, n − 1].
 double sample_position(double x, double low, double high, int n);
 
 // low + (high − low)·k/d: with d = n − 1, the point of sample k.
 double grid_point(double low, double high, double k, double d);
+
+// Sample k of n over bounds, the point of grid_point. Rounding may carry the
+// last sample just above the upper bound; it is put back on it.
+double sample_point(const TInterval& bounds, int k, int n);
