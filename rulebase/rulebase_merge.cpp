@@ -39,7 +39,7 @@ int compare_parsed(const CLingTerm& a, const char* textA, const CLingTerm& b, co
 {
     if (a.m_term != b.m_term)
         return 100;
-    if (a.m_term >= 0 && a.m_term <= 2)
+    if (isSideOrMedium(a.m_term))
         return a.cmpLingTerms(b);
     return std::strcmp(textA, textB);
 }
@@ -82,7 +82,7 @@ template <class Read> class CellClasses
             for (int k = 0; k < nAnt; ++k)
                 classes[i++] = of(k, r);
             for (int j = 0; j < nSuc; ++j)
-                classes[i++] = of(-1 - j, r);
+                classes[i++] = of(CRuleBase::sucVarIndex(j), r);
         }
         return classes;
     }
@@ -97,7 +97,7 @@ template <class Read> class CellClasses
         if (!cell.parsed)
             return unparsedCell;
         // Small, medium and big compare by their records, the rest by text.
-        const std::string key = cell.term >= 0 && cell.term <= 2
+        const std::string key = isSideOrMedium(cell.term)
                                     ? "r" + std::to_string(cell.term) + "," + std::to_string(cell.hedge) +
                                           "," + std::to_string(cell.sign)
                                     : std::string("t") + text;
@@ -135,6 +135,22 @@ bool relation_holds(int type, bool antDiffer, bool sucDiffer)
     }
 }
 
+// Whether the relation of type holds for two rules, given the classes of
+// their cells by position: the antecedents first, then the succedents. The
+// succedents are not looked at when the antecedents already decide.
+template <class ClassA, class ClassB>
+bool rules_related(int type, int nAnt, int width, ClassA classA, ClassB classB)
+{
+    bool antDiffer = false;
+    for (int e = 0; e < nAnt && !antDiffer; ++e)
+        antDiffer = !same_class(classA(e), classB(e));
+    bool sucDiffer = false;
+    if (!(type == 0 && antDiffer))
+        for (int e = nAnt; e < width && !sucDiffer; ++e)
+            sucDiffer = !same_class(classA(e), classB(e));
+    return relation_holds(type, antDiffer, sucDiffer);
+}
+
 // The typical value of an evaluative succedent text on the normalised
 // context, negated on the negative side.
 double signed_typical_value(CLinguisticSettings& settings, char* text)
@@ -160,8 +176,8 @@ double signed_typical_value(CLinguisticSettings& settings, char* text)
 
 int CRuleBase::cmpExpressions(int vA, int rA, int vB, int rB) const
 {
-    char* textA = vA >= 0 ? getAntExpression(vA, rA) : getSucExpression(-1 - vA, rA);
-    char* textB = vB >= 0 ? getAntExpression(vB, rB) : getSucExpression(-1 - vB, rB);
+    char* textA = vA >= 0 ? getAntExpression(vA, rA) : getSucExpression(sucNumber(vA), rA);
+    char* textB = vB >= 0 ? getAntExpression(vB, rB) : getSucExpression(sucNumber(vB), rB);
     CLingTerm a;
     CLingTerm b;
     if (!parse_cell(getVarSet(vA), textA, a) || !parse_cell(getVarSet(vB), textB, b))
@@ -175,14 +191,12 @@ int CRuleBase::testSameness(int a, int b, int type) const
     auto classes = cell_classes(*this, [this](CSettings* settings, const char* text) -> const ParsedCell& {
         return parsedCell(settings, text);
     });
-    bool antDiffer = false;
-    for (int k = 0; k < nAntVar() && !antDiffer; ++k)
-        antDiffer = !same_class(classes.of(k, a), classes.of(k, b));
-    bool sucDiffer = false;
-    if (!(type == 0 && antDiffer))
-        for (int j = 0; j < nSucVar() && !sucDiffer; ++j)
-            sucDiffer = !same_class(classes.of(-1 - j, a), classes.of(-1 - j, b));
-    return relation_holds(type, antDiffer, sucDiffer) ? 0 : -1;
+    const int nAnt = nAntVar();
+    auto variable = [nAnt](int e) { return e < nAnt ? e : sucVarIndex(e - nAnt); };
+    const bool related = rules_related(
+        type, nAnt, nAnt + nSucVar(), [&](int e) { return classes.of(variable(e), a); },
+        [&](int e) { return classes.of(variable(e), b); });
+    return related ? 0 : -1;
 }
 
 CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findIdenticalRules(int type) const
@@ -199,14 +213,8 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findIdenticalRules(int 
     auto sameness = [&](int i, int j) {
         const int* a = classes.data() + static_cast<std::size_t>(i) * width;
         const int* b = classes.data() + static_cast<std::size_t>(j) * width;
-        bool antDiffer = false;
-        for (int k = 0; k < nAnt && !antDiffer; ++k)
-            antDiffer = !same_class(a[k], b[k]);
-        bool sucDiffer = false;
-        if (!(type == 0 && antDiffer))
-            for (int k = nAnt; k < width && !sucDiffer; ++k)
-                sucDiffer = !same_class(a[k], b[k]);
-        return relation_holds(type, antDiffer, sucDiffer);
+        return rules_related(
+            type, nAnt, width, [a](int e) { return a[e]; }, [b](int e) { return b[e]; });
     };
 
     // Types 0 and 1 relate only rules with the same antecedents, so each
