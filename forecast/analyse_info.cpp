@@ -11,7 +11,7 @@ int error_rank(double e)
 {
     if (std::isnan(e))
         return 2;
-    if (e < 0.0)
+    if (!computed(e))
         return 3;
     if (std::isinf(e))
         return 1;
@@ -31,10 +31,8 @@ bool AnalyseInfo::operator<(const AnalyseInfo& other) const
 bool ranks_before(const AnalyseInfo& a, const AnalyseInfo& b, bool withTesting)
 {
     if (withTesting) {
-        // A failed or unreached step keeps its negative error; NaN and
-        // infinity are results.
-        const bool aTested = !(a.testingError < 0.0);
-        const bool bTested = !(b.testingError < 0.0);
+        const bool aTested = computed(a.testingError);
+        const bool bTested = computed(b.testingError);
         if (aTested != bTested)
             return aTested;
     }

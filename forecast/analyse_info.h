@@ -9,6 +9,12 @@
 namespace wexal
 {
 
+// The error of a variant that was not computed: it threw, or a stop came
+// before the loop reached it.
+constexpr double notComputed = -1.0;
+// Whether an error was computed; NaN and infinity are results too.
+inline bool computed(double error) { return !(error < 0.0); }
+
 class AnalyseInfo
 {
   public:
@@ -18,17 +24,16 @@ class AnalyseInfo
     }
 
     // The order of results, used wherever a best variant is chosen: computed
-    // errors ascending, then +inf, then NaN, then never computed (negative,
-    // -1). A failed or unreached variant must never come out best, and NaN
-    // would break a plain '<' as a sort order.
+    // errors ascending, then +inf, then NaN, then never computed. A failed or unreached variant must never
+    // come out best, and NaN would break a plain '<' as a sort order.
     bool operator<(const AnalyseInfo& other) const;
 
     std::string predictorName() const { return variant->getName(); }
 
     yasper::ptr<Predictor> variant;
-    // -1.0 until computed.
+    // notComputed until computed.
     double validationError;
-    // -1.0 until computed, and while there is no testing part.
+    // notComputed until computed, and while there is no testing part.
     double testingError;
 };
 

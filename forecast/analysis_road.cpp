@@ -19,10 +19,6 @@ namespace wexal
 namespace
 {
 
-// A variant that threw (or was never reached) keeps a negative error; NaN
-// and infinity are results of a variant that did run.
-bool computed(double error) { return !(error < 0.0); }
-
 void write_block(std::ostream& out, const doubleVector& values)
 {
     write_value_line(out, values);

@@ -4,8 +4,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "forecast/failure_dropping.h"
 #include "forecast/select.h"
-#include "fuzzy/syntax_error.h"
 #include "numeric/serie_helpers.h"
 
 namespace wexal
@@ -13,7 +13,7 @@ namespace wexal
 
 void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string)
 {
-    variantResults.emplace_back(p, -1.0, -1.0);
+    variantResults.emplace_back(p, notComputed, notComputed);
 }
 
 void SerieAnalyzer::initializeData(const doubleVector& v)
@@ -55,14 +55,16 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
     // A list copied from one that was aggregated over other series carries
     // their errors; a variant failing here must not keep them.
     for (AnalyseInfo& r : variantResults)
-        r.validationError = r.testingError = -1.0;
+        r.validationError = r.testingError = notComputed;
 
     const int count = static_cast<int>(variantResults.size());
     for (int i = 0; i < count; ++i) {
         AnalyseInfo& r = variantResults[static_cast<std::size_t>(i)];
         std::cout << ".";
         r.variant->setValues(learnValues);
-        try {
+        // A failing variant keeps notComputed in what it did not compute and
+        // ends up after every evaluated one.
+        completes([&] {
             doubleVector forecasts = select_ptr(r.variant, m, m + V, 1);
             r.validationError = relative_distance(validationValues, forecasts);
             if (T > 0) {
@@ -70,12 +72,7 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
                 forecasts = select_ptr(r.variant, m + V, m + V + T, 1);
                 r.testingError = relative_distance(testValues, forecasts);
             }
-        } catch (ESyntax* e) {
-            delete e;
-        } catch (...) {
-            // A failing variant keeps -1 in what it did not compute and ends
-            // up after every evaluated one.
-        }
+        });
         settings->setGauge(i, count);
         settings->watchGUI();
         if (settings->stopRequested)
@@ -109,15 +106,8 @@ void SerieAnalyzer::report(std::ostream& out)
     for (AnalyseInfo& r : variantResults) {
         out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
             << r.predictorName();
-        std::string description;
-        try {
-            description = r.variant->getDescription();
-        } catch (ESyntax* e) {
-            delete e;
-        } catch (...) {
-            // An entry that cannot be described still gets its line.
-        }
-        out << description << '\n';
+        // An entry that cannot be described still gets its line.
+        out << description_or_empty(*r.variant) << '\n';
     }
 }
 

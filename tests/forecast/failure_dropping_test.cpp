@@ -1,0 +1,48 @@
+#include "forecast/failure_dropping.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "forecast_test_support.h"
+#include "fuzzy/syntax_error.h"
+
+using forecast_test::StubPredictor;
+
+// The sanitizer build sees that a dropped ESyntax* is freed.
+TEST(Completes, TellsWhetherTheStepFinishedAndDropsWhateverItThrows)
+{
+    struct Case {
+        const char* label;
+        std::function<void()> step;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"finishes", [] {}, true},
+        {"standard exception", [] { throw std::runtime_error("failed"); }, false},
+        {"engine syntax error", [] { throw new ESyntax("bad text", 0, nullptr); }, false},
+        {"anything else", [] { throw 7; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool ran = false;
+        EXPECT_EQ(wexal::completes([&] {
+                      ran = true;
+                      c.step();
+                  }),
+                  c.finished);
+        EXPECT_TRUE(ran);
+    }
+}
+
+TEST(DescriptionOrEmpty, APredictorThatCannotBePreparedHasNoDescription)
+{
+    StubPredictor p("p", doubleVector(8));
+    p.setValues(doubleVector(3));
+    EXPECT_EQ(wexal::description_or_empty(p), "stub p");
+    p.failWhenPreparedOn = 4;
+    p.setValues(doubleVector(4));
+    EXPECT_EQ(wexal::description_or_empty(p), "");
+}
