@@ -28,7 +28,7 @@ void ComponentTrend::getReady()
     // Both outer components are dropped; without an inner one there is
     // nothing to hand over.
     if (c.size() < 3)
-        throw std::domain_error("Too few values for a component trend: " + std::to_string(size()) +
+        throw std::invalid_argument("Too few values for a component trend: " + std::to_string(size()) +
                                 " values give no inner component.");
     handOver(doubleVector(c.begin() + 1, c.end() - 1));
 }

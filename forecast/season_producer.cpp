@@ -42,7 +42,7 @@ void SeasonProducer::computeCoeficients()
     const std::size_t P = period;
     const std::size_t R = size() / P;
     if (R < k + 2)
-        throw std::domain_error("The season model with " + std::to_string(k) +
+        throw std::invalid_argument("The season model with " + std::to_string(k) +
                                 " free seasons needs at least " + std::to_string(k + 2) +
                                 " complete seasons of " + std::to_string(period) + " values; the data hold " +
                                 std::to_string(R) + ".");
@@ -94,7 +94,7 @@ double SeasonProducer::doPredict(unsigned a)
     // Every horizon up to a is kept, so the oldest input of the first one
     // must exist too.
     if (n < span)
-        throw std::domain_error("Too few values for a seasonal forecast.");
+        throw std::invalid_argument("Too few values for a seasonal forecast.");
     while (forecasts.size() <= a) {
         const unsigned long long t = n + forecasts.size();
         double s = 0.0;

@@ -31,7 +31,7 @@ class SeasonProducer : public Predictor
     doubleMatrix getSeasonMatrix() const;
     // Needs k + 2 complete seasons: the targets are the seasons k .. R − 2,
     // the newest one is the target of no equation. Fewer throw
-    // std::domain_error.
+    // std::invalid_argument.
     void computeCoeficients();
 
     // Stationary(k)
@@ -44,7 +44,7 @@ class SeasonProducer : public Predictor
     void setValue(unsigned i, double x) override;
     // The forecast of index n + a. Its inputs past the data are this
     // producer's own forecasts; they are kept until the values or the
-    // weights change. Fewer than k·P values throw std::domain_error.
+    // weights change. Fewer than k·P values throw std::invalid_argument.
     double doPredict(unsigned a) override;
 
   private:

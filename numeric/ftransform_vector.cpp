@@ -1,5 +1,6 @@
 #include "numeric/ftransform_vector.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "numeric/partition.h"
@@ -16,7 +17,7 @@ doubleVector FTransformVector::computeFT(const doubleVector& series)
     // Checked before anything is allocated: n − 1 would wrap around, and a
     // zero period would ask for infinitely many parts.
     if (series.size() < 2)
-        throw std::domain_error("The F-transform needs at least two values.");
+        throw std::invalid_argument("The F-transform needs at least two values.");
     if (period == 0)
         throw std::domain_error("The F-transform needs a positive base width.");
 

@@ -45,7 +45,8 @@ class FTransformVector
     double halfPeriod() const { return period / 2.0; }
 
     // One component per node; also kept for inverse(). Throws
-    // std::domain_error for fewer than two values or a zero period.
+    // std::invalid_argument for fewer than two values, std::domain_error for
+    // a zero period.
     doubleVector computeFT(const doubleVector& series);
 
     // The inverse transform of the kept components; std::out_of_range

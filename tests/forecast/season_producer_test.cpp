@@ -170,8 +170,8 @@ TEST(SeasonProducer, TooFewCompleteSeasonsThrow)
         for (unsigned i = 0; i < c.n; ++i)
             v[i] = 1 + i % 5;
         season.setValues(v);
-        EXPECT_THROW(season.predict(0), std::domain_error) << "k = " << c.k << ", n = " << c.n;
-        EXPECT_THROW(season.getDescription(), std::domain_error) << "k = " << c.k << ", n = " << c.n;
+        EXPECT_THROW(season.predict(0), std::invalid_argument) << "k = " << c.k << ", n = " << c.n;
+        EXPECT_THROW(season.getDescription(), std::invalid_argument) << "k = " << c.k << ", n = " << c.n;
         EXPECT_EQ(season.getCoefficients().size(), 0u);
     }
     // Exactly k + 2 seasons fit: each season doubles the one before.
@@ -190,7 +190,7 @@ TEST(SeasonProducer, AFailedFitLeavesNoStaleWeights)
     season.setValues(concat(recurrent_seasons(5, 1, 1), 5));
     season.predict(0);
     season.setValues(doubleVector(30));
-    EXPECT_THROW(season.predict(0), std::domain_error);
+    EXPECT_THROW(season.predict(0), std::invalid_argument);
     // Asked directly, without a fit on the current values.
     EXPECT_THROW(season.doPredict(0), std::logic_error);
 }

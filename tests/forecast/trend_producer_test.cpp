@@ -247,7 +247,7 @@ TEST(ComponentTrend, PreparedAtOnceWhenItsComponentPredictorHoldsValues)
     // on its own values, here none.
     yasper::ptr<ComponentStub> empty(new ComponentStub);
     InverseFTransformTrend unprepared(empty, 12);
-    EXPECT_THROW(unprepared.getTrendValue(0), std::domain_error);
+    EXPECT_THROW(unprepared.getTrendValue(0), std::invalid_argument);
 }
 
 TEST(ComponentTrend, EachPreparingTrendResetsTheSharedComponentPredictor)
@@ -289,7 +289,7 @@ TEST(ComponentTrend, TooFewValuesThrowWithoutTouchingTheComponents)
         else
             trend = yasper::make_ptr<OddComponentTrend>(f.stub, 12);
         trend->setValues(wavy(c.n));
-        EXPECT_THROW(trend->getTrendValue(6), std::domain_error) << c.kind << " over " << c.n;
+        EXPECT_THROW(trend->getTrendValue(6), std::invalid_argument) << c.kind << " over " << c.n;
         EXPECT_EQ(f.stub->setCalls, 0) << c.kind << " over " << c.n;
     }
     // Eight values give c_0, c_1, c_2: one inner component.

@@ -327,7 +327,7 @@ TEST(TrendSeasonSerie, FailuresOfThePartsPassThrough)
     TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(1.0), yasper::make_ptr<SeasonProducer>(2, 12),
                              yasper::make_ptr<AdditiveDecomposer>(0));
     variant.setValues(sum_seasons(3));
-    EXPECT_THROW(variant.predict(0), std::domain_error);
+    EXPECT_THROW(variant.predict(0), std::invalid_argument);
     variant.setValues(sum_seasons(4));
     EXPECT_NO_THROW(variant.predict(0));
 }

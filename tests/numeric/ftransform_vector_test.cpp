@@ -135,7 +135,7 @@ TEST(FTransformVector, TooShortSeriesOrZeroPeriodThrowsAndKeepsState)
     Probe ft(12, 0);
     ft.computeFT({3, 5});
     for (const doubleVector& v : {doubleVector{}, doubleVector{7}})
-        EXPECT_THROW(ft.computeFT(v), std::domain_error) << v.size();
+        EXPECT_THROW(ft.computeFT(v), std::invalid_argument) << v.size();
     EXPECT_EQ(ft.kept_length(), 2u);
     EXPECT_EQ(ft.kept().size(), 2u);
 
