@@ -30,6 +30,8 @@
 
 #include "tests/forecast/synthetic_series.h"
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 using namespace wexal;
 
@@ -117,20 +119,16 @@ struct Outputs {
 
 Outputs analyse(const std::string& sourceFile, const std::string& fileName)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-golden-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    const std::filesystem::path dir = pattern;
-    const std::string path = (dir / fileName).string();
+    const TempFolder folder("kelvaro-golden");
+    const std::string path = folder.file(fileName);
     std::filesystem::copy_file(sourceFile, path);
 
-    std::ostringstream log, dots;
-    std::streambuf* oldLog = std::clog.rdbuf(log.rdbuf());
-    std::streambuf* oldCout = std::cout.rdbuf(dots.rdbuf());
+    const StreamCapture log(std::clog);
+    const StreamCapture dots(std::cout);
     forecast_test::QuietSettings s;
     forecast_test::apply_window_defaults(s);
     Outputs o;
-    try {
+    {
         DataAnalyzer a(&s, 12);
         a.analyze(path);
         o.best = read_file(path + "_best.txt");
@@ -151,15 +149,7 @@ Outputs analyse(const std::string& sourceFile, const std::string& fileName)
         for (const AnalyseInfo& r : a.analysedSeries.at(0).variantResults)
             errors += full_digits(r.validationError) + " " + r.predictorName() + "\n";
         o.errors = errors;
-    } catch (...) {
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldCout);
-        std::filesystem::remove_all(dir);
-        throw;
     }
-    std::clog.rdbuf(oldLog);
-    std::cout.rdbuf(oldCout);
-    std::filesystem::remove_all(dir);
     return o;
 }
 

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "tests/forecast/forecast_test_support.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 using namespace wexal;
 using forecast_test::RecordingSettings;
@@ -77,37 +79,15 @@ class AnalysisRoad : public ::testing::Test
   protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-road-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        oldLog = std::clog.rdbuf(log.rdbuf());
-        oldLogLocale = std::clog.getloc();
-        oldCout = std::cout.rdbuf(out.rdbuf());
         settings.nValidation = 2;
         settings.nTesting = 2;
         settings.nPrediction = 2;
     }
-    void TearDown() override
-    {
-        std::clog.rdbuf(oldLog);
-        std::clog.imbue(oldLogLocale);
-        std::cout.rdbuf(oldCout);
-        std::filesystem::remove_all(dir);
-    }
-
     std::string writeSeries(const std::string& name, const std::string& text)
     {
-        const std::string path = (dir / name).string();
-        std::ofstream(path) << text;
-        return path;
+        return folder.write(name, text);
     }
-    static std::string read(const std::string& path)
-    {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string read(const std::string& path) { return TempFolder::read(path); }
     // good: the best; worse: a poorer one; failing: cannot be prepared.
     void addStandardVariants(DataAnalyzer& a)
     {
@@ -119,12 +99,12 @@ class AnalysisRoad : public ::testing::Test
         a.globalResults.addPredictor(yasper::ptr<Predictor>(good), "good");
     }
 
-    std::filesystem::path dir;
-    std::ostringstream log;
-    std::ostringstream out;
-    std::streambuf* oldLog = nullptr;
-    std::streambuf* oldCout = nullptr;
-    std::locale oldLogLocale;
+    TempFolder folder{"kelvaro-road"};
+    const std::filesystem::path& dir = folder.path();
+    // The analyser's log and progress dots, with their streams' own buffers
+    // and locales given back however the test ends.
+    StreamCapture log{std::clog};
+    StreamCapture out{std::cout};
     RecordingSettings settings;
     TablePredictor* good = nullptr;
 };
@@ -164,7 +144,7 @@ TEST_F(AnalysisRoad, BestFileOfEightValuesWithValidationTestingAndForecasts)
     // The result file gave the best variant all values last.
     EXPECT_EQ(good->getValues(), doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5}));
     EXPECT_EQ(a.valuesWithoutTest, doubleVector({1.5, 2, 2.5, 3, 3.5, 4}));
-    EXPECT_EQ(out.str(), "...\n");
+    EXPECT_EQ(out.text(), "...\n");
 }
 
 TEST_F(AnalysisRoad, LogOfOneAnalysis)
@@ -173,13 +153,13 @@ TEST_F(AnalysisRoad, LogOfOneAnalysis)
     addStandardVariants(a);
     const std::string path = writeSeries("sales.txt", "# from 1990\n" + std::string(salesFile));
     a.analyze(path);
-    EXPECT_EQ(log.str(), "Initialization of component predictors done\n"
-                         "\nreading data from file ...\n"
-                         "serie name: Sales\n"
-                         "comment: from 1990\n"
-                         "8 values have been read: 1.5 2 2.5 3 3.5 4 4.5 5\n"
-                         "\nwriting resluts to file: " +
-                             path + "_best.txt\n");
+    EXPECT_EQ(log.text(), "Initialization of component predictors done\n"
+                          "\nreading data from file ...\n"
+                          "serie name: Sales\n"
+                          "comment: from 1990\n"
+                          "8 values have been read: 1.5 2 2.5 3 3.5 4 4.5 5\n"
+                          "\nwriting resluts to file: " +
+                              path + "_best.txt\n");
 }
 
 TEST_F(AnalysisRoad, BestFileWithoutTestingPartAndForecasts)
@@ -259,13 +239,13 @@ TEST_F(AnalysisRoad, RefillDuringTheRunChangesNeitherSplitNorResultFile)
 
 TEST_F(AnalysisRoad, SeriesHandedOverWritesBestFileIntoWorkingDirectory)
 {
-    const auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
     DataAnalyzer a(&settings, 12);
     addStandardVariants(a);
     a.serieValues = doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
-    a.analyze("");
-    std::filesystem::current_path(cwd);
+    {
+        const WorkingFolder working(dir);
+        a.analyze("");
+    }
 
     std::string expected = goldenBest;
     expected.replace(0, std::string("Sales").size(), "");
@@ -280,11 +260,11 @@ TEST_F(AnalysisRoad, SecondAnalysisAppendsAndForgetsTheFirstSeriesName)
     addStandardVariants(a);
     const std::string path = writeSeries("sales.txt", "# from 1990\n" + std::string(salesFile));
     a.analyze(path);
-    const auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
     a.serieValues = doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
-    a.analyze("");
-    std::filesystem::current_path(cwd);
+    {
+        const WorkingFolder working(dir);
+        a.analyze("");
+    }
 
     ASSERT_EQ(a.analysedSeries.size(), 2u);
     EXPECT_EQ(a.analysedSeries[0].serieName, "Sales");
@@ -292,7 +272,7 @@ TEST_F(AnalysisRoad, SecondAnalysisAppendsAndForgetsTheFirstSeriesName)
     EXPECT_EQ(a.serieComment, "");
     // The first analysis keeps its own results.
     EXPECT_EQ(a.analysedSeries[0].variantResults[0].predictorName(), "good");
-    EXPECT_NE(log.str().find("serie name: \ncomment: \n"), std::string::npos);
+    EXPECT_NE(log.text().find("serie name: \ncomment: \n"), std::string::npos);
 }
 
 TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
@@ -304,7 +284,7 @@ TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
     EXPECT_THROW(a.analyze(path), std::runtime_error);
     EXPECT_TRUE(a.analysedSeries.empty());
     EXPECT_FALSE(std::filesystem::exists(path + "_best.txt"));
-    EXPECT_NE(log.str().find("no variant could be computed"), std::string::npos);
+    EXPECT_NE(log.text().find("no variant could be computed"), std::string::npos);
 }
 
 TEST_F(AnalysisRoad, BestVariantWhoseTestingFailedIsPassedOverForTheFile)
@@ -417,7 +397,7 @@ TEST_F(AnalysisRoad, ResultFileThatCannotBeCreatedIsLogged)
     const std::string path = writeSeries("sales.txt", salesFile);
     std::filesystem::create_directory(path + "_best.txt");
     a.analyze(path);
-    EXPECT_NE(log.str().find("cannot create the result file: " + path + "_best.txt\n"), std::string::npos);
+    EXPECT_NE(log.text().find("cannot create the result file: " + path + "_best.txt\n"), std::string::npos);
     EXPECT_EQ(a.analysedSeries.size(), 1u);
 }
 
@@ -473,7 +453,7 @@ TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)
     a.analyze(writeSeries("sales.txt", salesFile));
     std::ofstream report((dir / "no" / "such" / "sales.txt.out").string());
     a.report(report);
-    EXPECT_NE(log.str().find("cannot write the report of the serie Sales\n"), std::string::npos);
+    EXPECT_NE(log.text().find("cannot write the report of the serie Sales\n"), std::string::npos);
 }
 
 TEST_F(AnalysisRoad, ReportAndStatsNeedAnAnalysedSeries)
@@ -514,7 +494,7 @@ TEST_F(AnalysisRoad, BestPredictionLeavesTheLogWithADecimalComma)
     a.analyze(path);
     a.writeBestPrediction(std::clog);
     a.analyze(path);
-    const std::string text = log.str();
+    const std::string text = log.text();
     const std::string first = "8 values have been read: 1.5 2 2.5 3 3.5 4 4.5 5\n";
     const std::string best = "Sales: 1,5 2 2,5 3 3,5 4 4,5 5 5,52 6,03\n";
     const std::string later = "8 values have been read: 1,5 2 2,5 3 3,5 4 4,5 5\n";

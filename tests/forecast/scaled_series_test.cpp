@@ -14,6 +14,8 @@
 #include <string>
 
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 using namespace wexal;
 using forecast_test::apply_window_defaults;
@@ -39,37 +41,22 @@ Outcome analyse_scaled(double scale)
     for (double& x : values)
         x *= scale;
 
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-scaled-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("no temporary folder");
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(pattern);
-    std::ostringstream log, dots;
-    std::streambuf* oldLog = std::clog.rdbuf(log.rdbuf());
-    std::streambuf* oldCout = std::cout.rdbuf(dots.rdbuf());
+    // The result file goes into the working folder.
+    const TempFolder folder("kelvaro-scaled");
+    const WorkingFolder working(folder.path());
+    const StreamCapture log(std::clog);
+    const StreamCapture dots(std::cout);
     Outcome out;
-    try {
-        QuietSettings s;
-        apply_window_defaults(s);
-        DataAnalyzer a(&s, 12);
-        a.serieValues = values;
-        a.analyze("");
-        const SerieAnalyzer& results = a.analysedSeries.at(0);
-        out.bestValidation = results.variantResults.at(0).validationError;
-        out.variants = results.size();
-        for (const AnalyseInfo& r : results.variantResults)
-            out.computed += r.validationError >= 0;
-    } catch (...) {
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldCout);
-        std::filesystem::current_path(before);
-        std::filesystem::remove_all(pattern);
-        throw;
-    }
-    std::clog.rdbuf(oldLog);
-    std::cout.rdbuf(oldCout);
-    std::filesystem::current_path(before);
-    std::filesystem::remove_all(pattern);
+    QuietSettings s;
+    apply_window_defaults(s);
+    DataAnalyzer a(&s, 12);
+    a.serieValues = values;
+    a.analyze("");
+    const SerieAnalyzer& results = a.analysedSeries.at(0);
+    out.bestValidation = results.variantResults.at(0).validationError;
+    out.variants = results.size();
+    for (const AnalyseInfo& r : results.variantResults)
+        out.computed += r.validationError >= 0;
     return out;
 }
 

@@ -56,3 +56,16 @@ TEST(TempFolder, HoldsTheTestsFilesAndGoesWithThemWhenTheTestEndsEarly)
     const TempFolder a("kelvaro-support"), b("kelvaro-support");
     EXPECT_NE(a.path(), b.path());
 }
+
+TEST(WorkingFolder, GivesTheOldWorkingFolderBackWhenTheTestEndsEarly)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    const TempFolder folder("kelvaro-support");
+    try {
+        const WorkingFolder working(folder.path());
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(folder.path()));
+        throw std::runtime_error("an assertion ends the test here");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(std::filesystem::current_path(), before);
+}

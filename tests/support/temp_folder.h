@@ -52,3 +52,24 @@ class TempFolder
   private:
     std::filesystem::path m_path;
 };
+
+// Makes a folder the working folder for the object's lifetime, and gives the
+// old one back however the test ends.
+class WorkingFolder
+{
+  public:
+    explicit WorkingFolder(const std::filesystem::path& folder) : m_old(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~WorkingFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(m_old, ignored);
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    std::filesystem::path m_old;
+};
