@@ -29,7 +29,7 @@ void ComponentTrend::getReady()
     // nothing to hand over.
     if (c.size() < 3)
         throw std::invalid_argument("Too few values for a component trend: " + std::to_string(size()) +
-                                " values give no inner component.");
+                                    " values give no inner component.");
     handOver(doubleVector(c.begin() + 1, c.end() - 1));
 }
 

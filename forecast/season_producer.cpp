@@ -43,9 +43,9 @@ void SeasonProducer::computeCoeficients()
     const std::size_t R = size() / P;
     if (R < k + 2)
         throw std::invalid_argument("The season model with " + std::to_string(k) +
-                                " free seasons needs at least " + std::to_string(k + 2) +
-                                " complete seasons of " + std::to_string(period) + " values; the data hold " +
-                                std::to_string(R) + ".");
+                                    " free seasons needs at least " + std::to_string(k + 2) +
+                                    " complete seasons of " + std::to_string(period) +
+                                    " values; the data hold " + std::to_string(R) + ".");
 
     // Equation (i, j) predicts M(k + i, j) from M(i, j) .. M(k − 1 + i, j);
     // A is built by columns, as the solve keeps it.
