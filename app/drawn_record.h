@@ -36,10 +36,7 @@ class DrawnRecord
     }
 
     // 1-based drawn position of the entry (0 for none), as the status line shows it.
-    int positionOf(const DrawnVariant* v) const
-    {
-        return v ? static_cast<int>(v - m_entries.data()) + 1 : 0;
-    }
+    int positionOf(const DrawnVariant* v) const { return v ? static_cast<int>(v - m_entries.data()) + 1 : 0; }
 
   private:
     std::vector<DrawnVariant> m_entries;
