@@ -22,6 +22,15 @@ std::string info_detailed(wexal::AnalyseInfo& info, int k, int nTesting);
 // plain text, so the key of 1 also finds the entry numbered 12.
 std::string details_key(int p);
 
+// Where the details pane's text shows the entry numbered `number`: the first
+// occurrence of its key, or -1.
+template <typename Text> long find_details_entry(const Text& details, int number)
+{
+    const std::string key = details_key(number);
+    const auto at = details.find(Text(key.begin(), key.end()));
+    return at == Text::npos ? -1 : static_cast<long>(at);
+}
+
 // The span of line `line` (from 0) of a pane's text, without its line break,
 // as a selection from `from` up to, not including, `to`; positions count
 // characters. False when there is no such line.

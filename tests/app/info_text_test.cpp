@@ -118,10 +118,19 @@ TEST(InfoText, DetailsKeyIsPlainText)
     app_test::CommaLocale comma;
     EXPECT_EQ(details_key(1568), "No.1568");
 
-    // For p = 1 the plain search also stops at the entry numbered 12.
-    const std::string details = "No.12 Predictor, name: A\n\nNo.1 Predictor, name: B\n\n";
-    EXPECT_EQ(details.find(details_key(1)), 0u);
-    EXPECT_EQ(details.find(details_key(12)), 0u);
+}
+
+TEST(InfoText, DetailsSearchIsPlainText)
+{
+    // For 1 the plain search also stops at the entry numbered 12.
+    const std::wstring details = L"No.12 Predictor, name: A\n\nNo.1 Predictor, name: B\n\n";
+    EXPECT_EQ(find_details_entry(details, 1), 0);
+    EXPECT_EQ(find_details_entry(details, 12), 0);
+    EXPECT_EQ(find_details_entry(details, 2), -1);
+    const std::string ordered = "No.1 Predictor\n\nNo.2 Predictor\n\nNo.3 Predictor\n\n";
+    EXPECT_EQ(find_details_entry(ordered, 2), 16);
+    EXPECT_EQ(find_details_entry(ordered, 3), 32);
+    EXPECT_EQ(find_details_entry(std::string(), 1), -1);
 }
 
 TEST(InfoText, LineSpanWithoutItsBreak)
