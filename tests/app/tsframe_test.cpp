@@ -26,6 +26,8 @@
 
 #include "app/plot_ctrl_custom.h"
 #include "app/tsframe.h"
+#include "kit/plot/plot_data.h"
+#include "kit/plot/plot_event.h"
 
 namespace
 {
@@ -429,6 +431,14 @@ void menu(RecordingFrame& f, const wxWindowIDRef& id)
     f.HandleWindowEvent(ev);
 }
 
+// A chart event travels from the chart up to the frame.
+void chart(RecordingFrame& f, wxEventType type)
+{
+    wxPlotCtrlEvent ev(type, f.PlotCtrl->GetId(), f.PlotCtrl);
+    ev.SetEventObject(f.PlotCtrl);
+    f.PlotCtrl->HandleWindowEvent(ev);
+}
+
 TEST(TSFrameEvents, EachSourceReachesItsOperation)
 {
     const Delivery deliveries[] = {
@@ -471,6 +481,23 @@ TEST(TSFrameEvents, EachSourceReachesItsOperation)
              f.HandleWindowEvent(ev);
          },
          {"QuitProc"}},
+        {"chart mouse motion",
+         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_MOUSE_MOTION); },
+         {"PlotMove"}},
+        {"chart point clicked",
+         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_POINT_CLICKED); },
+         {"PlotPointDown"}},
+        {"chart cursor changing",
+         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_CURSOR_CHANGING); },
+         {"PlotCursorChanging"}},
+        {"chart clicked", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_CLICKED); }, {"PlotPointDown"}},
+        {"chart double click", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_DOUBLECLICKED); }, {}},
+        {"grid cell click",
+         [](RecordingFrame& f) {
+             wxGridEvent ev(f.Grid1->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, f.Grid1, 0, 0);
+             f.Grid1->HandleWindowEvent(ev);
+         },
+         {}},
         // The settings controls of the other pages have no handler.
         {"Validation set", [](RecordingFrame& f) { spin(f.SpinCtrl14); }, {}},
         {"Base width", [](RecordingFrame& f) { spin(f.SpinCtrl21); }, {}},
@@ -501,15 +528,44 @@ TEST(TSFrameEvents, QuitOfTheFrameItselfClosesItOnce)
     // Nothing left to delete here; the sanitizer build shows a leak otherwise.
 }
 
-TEST(TSFrameEvents, DeselectClearsTheActiveCurveAndFitNeedsNoCurves)
+TEST(TSFrameEvents, FitAndDeselectActOnTheChartWithoutEvents)
 {
     FrameGuard guard{new RecordingFrame};
     RecordingFrame& f = *guard.frame;
+    int chartEvents = 0;
+    for (const auto& type : {wxEVT_PLOTCTRL_VIEW_CHANGING, wxEVT_PLOTCTRL_VIEW_CHANGED,
+                             wxEVT_PLOTCTRL_CURVE_SEL_CHANGING, wxEVT_PLOTCTRL_CURVE_SEL_CHANGED})
+        f.PlotCtrl->Bind(type, [&](wxPlotCtrlEvent& e) {
+            ++chartEvents;
+            e.Skip();
+        });
+
+    // With no curves at all, neither does anything harmful.
     menu(f, TSFrame::ID_MENUITEMFIT);
+    menu(f, TSFrame::ID_MENUITEM2);
     EXPECT_EQ(f.PlotCtrl->GetCurveCount(), 0);
+    EXPECT_EQ(f.PlotCtrl->GetActiveIndex(), -1);
+
+    f.PlotCtrl->AddCurve(new wxPlotData({1, 2, 3, 4}, {10, 40, 20, 30}), true, false);
+    ASSERT_EQ(f.PlotCtrl->GetActiveIndex(), 0);
+    ASSERT_TRUE(f.PlotCtrl->ZoomBy(8, 8, false));
+    const wxRect2DDouble zoomed = f.PlotCtrl->GetViewRect();
+    f.calls.clear();
+    chartEvents = 0;
+
+    menu(f, TSFrame::ID_MENUITEMFIT);
+    const wxRect2DDouble fitted = f.PlotCtrl->GetViewRect();
+    EXPECT_GT(fitted.m_width, zoomed.m_width * 4);
+    EXPECT_LE(fitted.m_x, 1.0);
+    EXPECT_GE(fitted.m_x + fitted.m_width, 4.0);
+    EXPECT_LE(fitted.m_y, 10.0);
+    EXPECT_GE(fitted.m_y + fitted.m_height, 40.0);
+    EXPECT_TRUE(f.calls.empty());
+
     menu(f, TSFrame::ID_MENUITEM2);
     EXPECT_EQ(f.PlotCtrl->GetActiveIndex(), -1);
     EXPECT_EQ(f.calls, std::vector<std::string>{"GraphRefresh"});
+    EXPECT_EQ(chartEvents, 0);
 }
 
 } // namespace
