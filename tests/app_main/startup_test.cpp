@@ -166,30 +166,35 @@ TEST_F(Startup, AnExceptionFromAHandlerIsShownLoggedAndTheLoopGoesOn)
     frame->Bind(
         wxEVT_MENU, [](wxCommandEvent&) { throw new ESyntax("Unknown word", 2, "bigg"); }, syntax);
 
+    const wxWindowID after = wxWindow::NewControlId();
     bool ranAfter = false;
+    frame->Bind(
+        wxEVT_MENU, [&](wxCommandEvent&) { ranAfter = true; }, after);
+
     app().CallAfter([&] {
         wxCommandEvent first(wxEVT_MENU, failing);
         frame->HandleWindowEvent(first);
         wxCommandEvent second(wxEVT_MENU, syntax);
         frame->HandleWindowEvent(second);
-        // Still running: the next turn of the loop comes.
-        app().CallAfter([&] {
-            ranAfter = true;
-            sendMenu(TSFrame::ID_MENUITEM1);
-        });
+        // Queued events are handled later, in order, outside the window's
+        // own dispatch; the loop must still be running for the last two.
+        wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, failing));
+        wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, after));
+        wxQueueEvent(frame, new wxCommandEvent(wxEVT_MENU, TSFrame::ID_MENUITEM1.GetValue()));
     });
     EXPECT_EQ(app().OnRun(), 0);
     EXPECT_TRUE(ranAfter);
     EXPECT_EQ(app().frame, frame);
     EXPECT_TRUE(frame->IsShown());
-    EXPECT_EQ(m_hook.messages, (std::vector<std::string>{"No serie data", "Unknown word\nbigg"}));
-    EXPECT_EQ(m_hook.captions,
-              (std::vector<std::string>{"Kelvaro v.1.4.10.11 build 1666", "Kelvaro v.1.4.10.11 build 1666"}));
+    EXPECT_EQ(m_hook.messages,
+              (std::vector<std::string>{"No serie data", "Unknown word\nbigg", "No serie data"}));
+    EXPECT_EQ(m_hook.captions, std::vector<std::string>(3, "Kelvaro v.1.4.10.11 build 1666"));
     const std::string logged = log();
     EXPECT_NE(logged.find("No serie data"), std::string::npos) << logged;
     EXPECT_NE(logged.find("Unknown word"), std::string::npos) << logged;
     wxWindow::UnreserveControlId(failing);
     wxWindow::UnreserveControlId(syntax);
+    wxWindow::UnreserveControlId(after);
 }
 
 } // namespace
