@@ -95,6 +95,12 @@ void StrokeLines(wxDC* dc, const std::vector<wxPoint2DDouble>& pts)
     wxGraphicsContext* gc = GraphicsOf(dc);
     if (gc)
         gc->SetPen(dc->GetPen());
+    // A line of odd width centred on a pixel's middle covers whole pixels
+    // (the toolkit's own lines do the same); on the pixels' edge it would
+    // smear over two half-covered ones.
+    const bool offset = gc && dc->GetPen().GetWidth() % 2 == 1;
+    if (offset)
+        gc->Translate(0.5, 0.5);
     std::vector<wxPoint> ip;
     for (std::size_t from = 0; from + 1 < pts.size(); from += kPiece) {
         const std::size_t count = std::min(kPiece + 1, pts.size() - from);
@@ -108,6 +114,8 @@ void StrokeLines(wxDC* dc, const std::vector<wxPoint2DDouble>& pts)
                             static_cast<int>(std::lround(pts[i].m_y)));
         dc->DrawLines(static_cast<int>(ip.size()), ip.data());
     }
+    if (offset)
+        gc->Translate(-0.5, -0.5);
 }
 
 } // namespace
