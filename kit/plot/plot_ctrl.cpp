@@ -1121,7 +1121,8 @@ void wxPlotCtrl::DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, cons
                 !std::isfinite(curve->GetYValue(i)))
                 continue;
             const wxPoint2DDouble p = toPixel(i);
-            if (i + 1 < n && curve->IsSelected(i + 1))
+            if (i + 1 < n && curve->IsSelected(i + 1) && std::isfinite(curve->GetXValue(i + 1)) &&
+                std::isfinite(curve->GetYValue(i + 1)))
                 StrokeLines(dc, {p, toPixel(i + 1)});
             dc->DrawRectangle(static_cast<int>(std::lround(p.m_x)) - r,
                               static_cast<int>(std::lround(p.m_y)) - r, 2 * r + 1, 2 * r + 1);
