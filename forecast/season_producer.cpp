@@ -30,6 +30,7 @@ void SeasonProducer::computeCoeficients()
 {
     // Weights of an earlier fit must not survive a failed one.
     coefficients = doubleVector();
+    forecasts.clear();
     const doubleMatrix M = getSeasonMatrix();
     const std::size_t k = freeSeasons;
     if (k == 0)
@@ -63,21 +64,39 @@ std::string SeasonProducer::description()
 
 void SeasonProducer::getReady() { computeCoeficients(); }
 
+void SeasonProducer::setValues(const doubleVector& v)
+{
+    Predictor::setValues(v);
+    forecasts.clear();
+}
+
+void SeasonProducer::setValue(unsigned i, double x)
+{
+    Predictor::setValue(i, x);
+    forecasts.clear();
+}
+
 double SeasonProducer::doPredict(unsigned a)
 {
     if (coefficients.size() != freeSeasons)
         throw std::logic_error(
             "The season producer was asked for a forecast before its weights were fitted.");
-    const unsigned long long t = static_cast<unsigned long long>(size()) + a;
+    const unsigned long long n = size();
     const unsigned long long span = static_cast<unsigned long long>(freeSeasons) * period;
-    if (t < span)
+    // Every horizon up to a is kept, so the oldest input of the first one
+    // must exist too.
+    if (n < span)
         throw std::domain_error("Too few values for a seasonal forecast.");
-    double s = 0.0;
-    for (unsigned l = 0; l < freeSeasons; ++l) {
-        const unsigned long long back = static_cast<unsigned long long>(freeSeasons - l) * period;
-        s += coefficients[l] * (*this)[static_cast<unsigned>(t - back)];
+    while (forecasts.size() <= a) {
+        const unsigned long long t = n + forecasts.size();
+        double s = 0.0;
+        for (unsigned l = 0; l < freeSeasons; ++l) {
+            const unsigned long long index = t - static_cast<unsigned long long>(freeSeasons - l) * period;
+            s += coefficients[l] * (index < n ? valueArray[index] : forecasts[index - n]);
+        }
+        forecasts.push_back(s);
     }
-    return s;
+    return forecasts[a];
 }
 
 } // namespace wexal

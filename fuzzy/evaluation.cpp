@@ -13,6 +13,7 @@
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/fassert.h"
 #include "fuzzy/parametric_sets.h"
+#include "fuzzy/sample_position.h"
 #include "fuzzy/settings.h"
 #include "fuzzy/strings.h"
 #include "fuzzy/syntax_error.h"
@@ -32,7 +33,7 @@ const int builtInCode = 100;
 double sample_point(const TInterval& bounds, int k, int n)
 {
     double width = bounds.high - bounds.low;
-    double x = k * width / (n - 1) + bounds.low;
+    double x = grid_point(bounds.low, bounds.high, k, n - 1);
     double step = width / (n - 1);
     if (x > bounds.high && x - bounds.high < step / 2)
         x = bounds.high;

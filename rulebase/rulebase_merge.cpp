@@ -1,7 +1,6 @@
 // Comparing cells and rules of a rule base, merging the rules whose
 // antecedents agree while their succedents differ, and listing the rules.
 
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/settings.h"
 #include "fuzzy/syntax_error.h"
+#include "rulebase/about_text.h"
 #include "rulebase/rule_inserter.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
@@ -136,15 +136,6 @@ bool relation_holds(int type, bool antDiffer, bool sucDiffer)
     default:
         return true;
     }
-}
-
-// x as printf's "%f" writes it in the classic locale: the reader of the
-// expression language always takes '.' as the decimal separator.
-std::string fixed6(double x)
-{
-    char buf[400];
-    const std::to_chars_result end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
-    return std::string(buf, end.ptr);
 }
 
 // The typical value of an evaluative succedent text on the normalised
@@ -276,7 +267,7 @@ int CRuleBase::mergeInconsistentRules(int)
         const int last = members[members.GetSize() - 1];
         for (int k = 0; k < nAnt; ++k)
             rule.terms.emplace_back(getAntExpression(k, last));
-        rule.terms.push_back("about " + fixed6(x));
+        rule.terms.push_back(about_text(x, low, high));
         inserter.insert(rule);
     }
     for (int r = 0; r < n; ++r) {
