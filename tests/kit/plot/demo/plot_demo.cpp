@@ -101,7 +101,12 @@ class DemoApp : public wxApp
         m_frame->Show();
         if (m_check || m_closeAfter > 0) {
             m_timer.Bind(wxEVT_TIMER, &DemoApp::OnTimer, this);
-            m_timer.StartOnce(m_check ? 700 : static_cast<int>(m_closeAfter));
+            // The check looks again every 100 ms until the X server shows
+            // the curves, for at most 10 s (a busy machine maps slowly).
+            if (m_check)
+                m_timer.Start(100);
+            else
+                m_timer.StartOnce(static_cast<int>(m_closeAfter));
         }
         return true;
     }
@@ -115,13 +120,19 @@ class DemoApp : public wxApp
   private:
     void OnTimer(wxTimerEvent&)
     {
-        if (m_check)
-            m_result = Check();
+        if (m_check) {
+            const bool last = ++m_looks >= 100;
+            m_result = Check(last);
+            if (m_result != 0 && !last)
+                return;
+            m_timer.Stop();
+        }
         m_frame->Close();
     }
 
-    // Reads back what the X server shows of the plot area.
-    int Check()
+    // Reads back what the X server shows of the plot area; report says
+    // whether to name the colours that are missing.
+    int Check(bool report)
     {
         wxWindow* area = m_plot->GetPlotArea();
         const wxRect onScreen(area->GetScreenPosition(), area->GetClientSize());
@@ -135,8 +146,9 @@ class DemoApp : public wxApp
         int missing = 0;
         for (const DemoCurve& c : kCurves) {
             if (!HasColour(image, c.colour)) {
-                std::fprintf(stderr, "the colour of %s (%d, %d, %d) is not on the screen\n", c.name,
-                             c.colour.Red(), c.colour.Green(), c.colour.Blue());
+                if (report)
+                    std::fprintf(stderr, "the colour of %s (%d, %d, %d) is not on the screen\n", c.name,
+                                 c.colour.Red(), c.colour.Green(), c.colour.Blue());
                 ++missing;
             }
         }
@@ -149,6 +161,7 @@ class DemoApp : public wxApp
     wxPlotCtrl* m_plot = nullptr;
     wxTimer m_timer;
     bool m_check = false;
+    int m_looks = 0;
     long m_closeAfter = 0;
     int m_result = 0;
 };
