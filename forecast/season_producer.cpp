@@ -1,6 +1,8 @@
 #include "forecast/season_producer.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "numeric/linear_solve.h"
 
@@ -31,28 +33,34 @@ void SeasonProducer::computeCoeficients()
     // Weights of an earlier fit must not survive a failed one.
     coefficients = doubleVector();
     forecasts.clear();
-    const doubleMatrix M = getSeasonMatrix();
+    checkPeriod();
     const std::size_t k = freeSeasons;
     if (k == 0)
         return;
-    const std::size_t R = M.rows();
+    // The season matrix M has R rows of P values, M(i, j) the value
+    // i * P + j; it is read in place rather than built.
+    const std::size_t P = period;
+    const std::size_t R = size() / P;
     if (R < k + 2)
         throw std::domain_error("The season model with " + std::to_string(k) +
                                 " free seasons needs at least " + std::to_string(k + 2) +
                                 " complete seasons of " + std::to_string(period) + " values; the data hold " +
                                 std::to_string(R) + ".");
 
+    // Equation (i, j) predicts M(k + i, j) from M(i, j) .. M(k − 1 + i, j);
+    // A is built by columns, as the solve keeps it.
     const std::size_t E = R - k - 1;
-    doubleMatrix A(period * E, k);
-    doubleVector y(period * E);
+    const std::size_t rows = P * E;
+    std::vector<double> A(rows * k);
+    doubleVector y(rows);
     std::size_t row = 0;
     for (std::size_t i = 0; i < E; ++i)
-        for (std::size_t j = 0; j < period; ++j, ++row) {
-            y[row] = M(k + i, j);
+        for (std::size_t j = 0; j < P; ++j, ++row) {
+            y[row] = valueArray[(k + i) * P + j];
             for (std::size_t l = 0; l < k; ++l)
-                A(row, l) = M(l + i, j);
+                A[l * rows + row] = valueArray[(l + i) * P + j];
         }
-    coefficients = math::linear_LMS_solve(A, y);
+    coefficients = math::linear_LMS_solve_columns(std::move(A), rows, k, y);
 }
 
 std::string SeasonProducer::getName() { return "Stationary(" + std::to_string(freeSeasons) + ")"; }
