@@ -1,0 +1,47 @@
+#include "app/chart_hint.h"
+
+#include <climits>
+#include <cmath>
+
+#include "app/status_text.h"
+
+NearestPoint FindNearest(const std::vector<std::vector<ChartPoint>>& curves, int x, int y,
+                         const ToPixels& toPixels)
+{
+    NearestPoint nearest;
+    // In doubles: a point far outside a zoomed view has pixel coordinates
+    // whose squares would overflow an int.
+    double best = static_cast<double>(INT_MAX);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::vector<ChartPoint>& curve = curves[i];
+        for (std::size_t j = 0; j < curve.size(); ++j) {
+            double px = 0.0, py = 0.0;
+            toPixels(curve[j].x, curve[j].y, px, py);
+            const double dx = x - px, dy = y - py;
+            const double d = std::floor(std::sqrt(dx * dx + dy * dy));
+            if (d < best) {
+                best = d;
+                nearest.found = true;
+                nearest.curve = static_cast<int>(i);
+                nearest.index = static_cast<int>(j);
+                nearest.point = curve[j];
+            }
+        }
+    }
+    nearest.dist = nearest.found ? static_cast<int>(best) : INT_MAX;
+    return nearest;
+}
+
+HintRect HintPlacement(int mouseX, int mouseY)
+{
+    const int width = 50, height = 20;
+    int left = mouseX - width;
+    int top = mouseY - height;
+    if (left < 0)
+        left = mouseX;
+    if (top < 0)
+        top = mouseY;
+    return {left, top, width, height};
+}
+
+std::string HintText(double x, double y) { return "(" + FormatG(x) + ", " + FormatG(y) + ")"; }
