@@ -19,10 +19,11 @@ void Fail(std::vector<BatchFailure>& failures, std::ostream& log, const std::str
 
 } // namespace
 
-bool AnalyseBatchFile(wexal::DataAnalyzer& analyzer, const std::string& f, std::ostream& stats,
-                      std::ostream& log, std::vector<BatchFailure>& failures)
+bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer, const std::string& f,
+                      std::ostream& stats, std::ostream& log, std::vector<BatchFailure>& failures)
 {
     try {
+        wexal::DataAnalyzer& analyzer = freshAnalyzer();
         analyzer.analyze(f);
         const std::string reportPath = f + ".out";
         std::ofstream report(reportPath, std::ios::out | std::ios::trunc);

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "tests/forecast/window_defaults.h"
@@ -77,7 +79,36 @@ struct QuietStreams {
     std::streambuf* oldOut;
 };
 
+// One analyser per file, as the window makes them.
+struct Fresh {
+    explicit Fresh(wexal::Settings& s) : settings(&s) {}
+    wexal::DataAnalyzer& operator()() const
+    {
+        held->reset(new wexal::DataAnalyzer(settings, 12));
+        return **held;
+    }
+    wexal::Settings* settings;
+    std::shared_ptr<std::unique_ptr<wexal::DataAnalyzer>> held =
+        std::make_shared<std::unique_ptr<wexal::DataAnalyzer>>();
+};
+
+// Settings the analyser cannot build its variant list from.
+struct Refused {
+    wexal::DataAnalyzer& operator()() const { throw std::invalid_argument("bad settings"); }
+};
+
 } // namespace
+
+TEST(BatchRun, AnAnalyserThatCannotBeBuiltFailsTheFile)
+{
+    QuietStreams quiet;
+    std::ostringstream stats, log;
+    std::vector<BatchFailure> failures;
+    EXPECT_FALSE(AnalyseBatchFile(Refused(), "a.txt", stats, log, failures));
+    EXPECT_EQ(log.str(), "cannot analyse a.txt: bad settings\n");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "bad settings");
+}
 
 TEST(BatchRun, TwoSeriesAndAnEmptyFile)
 {
@@ -93,9 +124,8 @@ TEST(BatchRun, TwoSeriesAndAnEmptyFile)
         bool analysed;
     } files[] = {{"air.txt", true}, {"empty.txt", false}, {"short.dat", true}};
     for (const auto& f : files) {
-        wexal::DataAnalyzer analyzer(&settings, 12);
         const std::string path = (folder.path / f.name).string();
-        EXPECT_EQ(AnalyseBatchFile(analyzer, path, stats, log, failures), f.analysed) << f.name;
+        EXPECT_EQ(AnalyseBatchFile(Fresh(settings), path, stats, log, failures), f.analysed) << f.name;
         EXPECT_EQ(fs::exists(path + "_best.txt"), f.analysed) << f.name;
         EXPECT_EQ(fs::exists(path + ".out"), f.analysed) << f.name;
     }
@@ -134,8 +164,7 @@ TEST(BatchRun, AReportThatCannotBeCreatedIsListedAndTheStatsLineStays)
     fs::create_directory(path + ".out");
     std::ostringstream stats, log;
     std::vector<BatchFailure> failures;
-    wexal::DataAnalyzer analyzer(&settings, 12);
-    EXPECT_TRUE(AnalyseBatchFile(analyzer, path, stats, log, failures));
+    EXPECT_TRUE(AnalyseBatchFile(Fresh(settings), path, stats, log, failures));
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].file, path + ".out");
     EXPECT_EQ(stats.str().rfind("Short: ", 0), 0u);
@@ -150,8 +179,7 @@ TEST(BatchRun, AMissingFileIsAFailureToo)
     SmallSettings(settings);
     std::ostringstream stats, log;
     std::vector<BatchFailure> failures;
-    wexal::DataAnalyzer analyzer(&settings, 12);
-    EXPECT_FALSE(AnalyseBatchFile(analyzer, "/nonexistent/kelvaro/none.txt", stats, log, failures));
+    EXPECT_FALSE(AnalyseBatchFile(Fresh(settings), "/nonexistent/kelvaro/none.txt", stats, log, failures));
     EXPECT_TRUE(stats.str().empty());
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(BatchFailureText(failures),
