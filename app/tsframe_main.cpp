@@ -1,0 +1,46 @@
+#include "app/tsframe_main.h"
+
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+
+#include "app/plot_ctrl_custom.h"
+#include "app/ts_prediction_app.h"
+#include "app/version.h"
+
+doubleVector* currentSerieValues = nullptr;
+
+TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : TSFrame(parent, id, pos, size)
+{
+    settings.reset(new GUISettings(this));
+    LoadSettings();
+
+    plot = PlotCtrl;
+    infoList = TextCtrl1;
+
+    // Out of sight until the hint timer places it.
+    hintText = new wxStaticText(plot->GetPlotArea(), ID_TIMERHINTTEXT, "X", wxPoint(-20, -20), wxSize(0, 0),
+                                wxBORDER_SIMPLE, "X");
+
+    SplitterWindow4->SetSashPosition(420, true);
+
+    APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
+                               AutoVersion::BUILDS_COUNT);
+    DisplaySerieName(wxEmptyString, wxEmptyString);
+}
+
+TSFrameMain::~TSFrameMain()
+{
+    StopForwarding();
+    // The series belongs to this window; a later window starts without one.
+    delete currentSerieValues;
+    currentSerieValues = nullptr;
+}
+
+// Leaves the main loop; a computation in progress runs on to its end first,
+// since its handler holds the loop.
+void TSFrameMain::QuitProc()
+{
+    if (wxTheApp)
+        wxTheApp->ExitMainLoop();
+}

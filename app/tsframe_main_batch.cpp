@@ -1,0 +1,3 @@
+#include "app/tsframe_main.h"
+
+void TSFrameMain::BatchProcess() {}

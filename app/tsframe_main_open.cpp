@@ -1,0 +1,5 @@
+#include "app/tsframe_main.h"
+
+void TSFrameMain::OpenFile() {}
+
+void TSFrameMain::HelpAbout() {}
