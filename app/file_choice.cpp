@@ -24,8 +24,8 @@ bool ChooseFiles(wxWindow* parent, const wxString& title, long style, wxArrayStr
             wxSetWorkingDirectory(wxFileName(paths[0]).GetPath());
         return true;
     }
-    wxFileDialog dialog(parent, title, wxEmptyString, wxEmptyString, "All files (*)|*", style, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
+    wxFileDialog dialog(parent, title, wxEmptyString, wxEmptyString, "All files (*)|*", style,
+                        wxDefaultPosition, wxDefaultSize, "filedlg");
     if (dialog.ShowModal() != wxID_OK)
         return false;
     if (style & wxFD_MULTIPLE)
