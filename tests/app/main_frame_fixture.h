@@ -1,0 +1,166 @@
+#pragma once
+// A shown main window for the handler tests, with the file dialogs and the
+// message boxes answered by the test: nothing waits for a person.
+
+#include "tests/support/wx_test_environment.h"
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/file_choice.h"
+#include "app/plot_ctrl_custom.h"
+#include "app/tsframe_main.h"
+
+namespace frame_test
+{
+
+// Answers each file dialog with the next queued choice; an empty queue, or
+// an empty choice, cancels.
+class FileAnswers : public FileChoiceAnswerer
+{
+  public:
+    bool Answer(const wxString& title, long style, wxArrayString& paths) override
+    {
+        titles.push_back(title.utf8_string());
+        styles.push_back(style);
+        if (queue.empty())
+            return false;
+        const std::vector<std::string> choice = queue.front();
+        queue.pop_front();
+        for (const std::string& p : choice)
+            paths.push_back(wxString::FromUTF8(p));
+        return !choice.empty();
+    }
+
+    std::deque<std::vector<std::string>> queue;
+    std::vector<std::string> titles;
+    std::vector<long> styles;
+};
+
+// Records every modal dialog's message and caption and closes it with OK
+// without showing it.
+class DialogRecorder : public wxModalDialogHook
+{
+  public:
+    struct Shown {
+        std::string message;
+        std::string caption;
+        long style;
+    };
+
+  protected:
+    int Enter(wxDialog* dialog) override
+    {
+        Shown s{"", dialog->GetTitle().utf8_string(), dialog->GetWindowStyleFlag()};
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            s.message = box->GetMessage().utf8_string();
+            s.caption = box->GetTitle().utf8_string();
+            s.style = box->GetMessageDialogStyle();
+        }
+        shown.push_back(s);
+        return wxID_OK;
+    }
+
+  public:
+    std::vector<Shown> shown;
+};
+
+// A folder of its own, removed with everything in it; the working
+// directory is put back afterwards, since the dialogs change it.
+struct TempFolder {
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-frame-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        path = pattern;
+        start = std::filesystem::current_path();
+    }
+    ~TempFolder()
+    {
+        std::filesystem::current_path(start);
+        std::filesystem::remove_all(path);
+    }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    std::filesystem::path path;
+    std::filesystem::path start;
+};
+
+inline std::string ReadFile(const std::string& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class MainFrameTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        SetFileChoiceAnswerer(&files);
+        dialogs.Register();
+        frame = new TSFrameMain(nullptr);
+        frame->Show();
+        wx_test::Yield();
+        plot = frame->plot;
+        plot->SetAntialiasing(false);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wx_test::Yield();
+        dialogs.Unregister();
+        SetFileChoiceAnswerer(nullptr);
+    }
+
+    std::string Status() const { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); }
+
+    // A data curve of the points (x[i], y[i]).
+    int AddCurve(const std::vector<double>& x, const std::vector<double>& y)
+    {
+        plot->AddCurve(new wxPlotData(x, y), false, false);
+        return plot->GetCurveCount() - 1;
+    }
+
+    // The pixel of a chart point, exactly.
+    void Pixel(double x, double y, double& px, double& py) const
+    {
+        px = plot->GetClientCoordFromPlotX(x);
+        py = plot->GetClientCoordFromPlotY(y);
+    }
+
+    void MoveMouse(const wxPoint& at)
+    {
+        wx_test::SendMouse(plot->GetPlotArea(), wxEVT_MOTION, at);
+        wx_test::Yield();
+    }
+
+    void Click(const wxPoint& at)
+    {
+        wxWindow* area = plot->GetPlotArea();
+        wx_test::SendMouse(area, wxEVT_LEFT_DOWN, at, true);
+        wx_test::SendMouse(area, wxEVT_LEFT_UP, at, false);
+        wx_test::Yield();
+    }
+
+    FileAnswers files;
+    DialogRecorder dialogs;
+    TSFrameMain* frame = nullptr;
+    PlotCtrlCustom* plot = nullptr;
+};
+
+} // namespace frame_test
