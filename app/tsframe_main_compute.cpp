@@ -1,15 +1,94 @@
 #include "app/tsframe_main.h"
 
-void TSFrameMain::Compute() {}
+#include <string>
 
-void TSFrameMain::startComputation() {}
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
 
-void TSFrameMain::endComputation() {}
+#include "app/exception_message.h"
+#include "app/plot_ctrl_custom.h"
+#include "app/progress_line.h"
+#include "app/ts_prediction_app.h"
+#include "kit/plot/generic_pen.h"
+#include "kit/sysinfo/process_memory.h"
 
-void TSFrameMain::Recompute() {}
+void TSFrameMain::Compute()
+{
+    if (Button5->GetLabel() == "Stop") {
+        // The run ends after the variant in progress.
+        settings->stopRequested = true;
+        return;
+    }
+    LoadSettings();
+    startComputation();
+    bool failed = false;
+    std::string message;
+    try {
+        Recompute();
+    } catch (...) {
+        failed = true;
+        message = current_exception_message();
+    }
+    endComputation();
+    if (!failed)
+        return;
 
-void TSFrameMain::setGauge(int, int) {}
+    // The chart must not keep the previous curves as if they were this
+    // run's result: only the series stays, and the user is told why.
+    resetPlot();
+    if (currentSerieValues) {
+        AddGraphSerie(*currentSerieValues, wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID));
+        SetTable(*currentSerieValues);
+    }
+    const wxString text = wxString::FromUTF8(message);
+    SetStatusText(text, 0);
+    wxMessageBox(text, APP_STR, wxOK | wxICON_ERROR, this);
+}
 
-void GUISettings::setGauge(int, int) {}
+void TSFrameMain::startComputation()
+{
+    Button5->SetLabel("Stop");
+    Button5->SetBackgroundColour(*wxRED);
+    stopWatch.Start(0);
+}
 
-void GUISettings::watchGUI() {}
+void TSFrameMain::endComputation()
+{
+    settings->stopRequested = false;
+    Button5->SetLabel("Compute");
+    Button5->SetBackgroundColour(*wxLIGHT_GREY);
+}
+
+void TSFrameMain::Recompute()
+{
+    analyzer.reset();
+    analyzer.reset(new wexal::DataAnalyzer(settings.get(), 12));
+    if (!currentSerieValues)
+        return;
+    analyzer->serieValues = *currentSerieValues;
+    analyzer->analyze("");
+    UpdateGraph();
+}
+
+void TSFrameMain::setGauge(int i, int n)
+{
+    Gauge1->SetRange(n);
+    Gauge1->SetValue(i);
+    const ProgressLine line = progress_line(i, n, stopWatch.Time(), sysinfo::resident_set_size());
+    StaticText9->SetLabel(line.count);
+    StaticText12->SetLabel(line.time);
+    Update();
+}
+
+void GUISettings::setGauge(int i, int n) { frame->setGauge(i, n); }
+
+void GUISettings::watchGUI()
+{
+    // Inside another Yield (a handler run from the event loop's own Yield)
+    // the toolkit refuses a nested one; it is skipped rather than asserted.
+    if (wxTheApp)
+        wxTheApp->Yield(true);
+}
