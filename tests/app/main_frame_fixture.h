@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <iostream>
+#include <locale>
+
 #include "app/file_choice.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/tsframe_main.h"
@@ -106,11 +109,33 @@ inline std::string ReadFile(const std::string& p)
     return s.str();
 }
 
+// Keeps the engine's progress out of the test output, and gives the log's
+// text to the test; the log stream gets its own buffer and number format back.
+struct CapturedLog {
+    CapturedLog()
+        : oldLog(std::clog.rdbuf(log.rdbuf())), oldOut(std::cout.rdbuf(dots.rdbuf())),
+          oldLocale(std::clog.getloc())
+    {
+    }
+    ~CapturedLog()
+    {
+        std::clog.rdbuf(oldLog);
+        std::clog.imbue(oldLocale);
+        std::cout.rdbuf(oldOut);
+    }
+    std::ostringstream log, dots;
+    std::streambuf* oldLog;
+    std::streambuf* oldOut;
+    std::locale oldLocale;
+};
+
 class MainFrameTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
+        // "_best.txt" of a computation goes into the working directory.
+        std::filesystem::current_path(folder.path);
         SetFileChoiceAnswerer(&files);
         dialogs.Register();
         frame = new TSFrameMain(nullptr);
@@ -157,10 +182,56 @@ class MainFrameTest : public ::testing::Test
         wx_test::Yield();
     }
 
+    // Few variants, so that a computation takes a moment.
+    void SmallSettings();
+    // A series file in the test's folder: an optional name line, then the
+    // first count values of the airline passengers series.
+    std::string SeriesFile(const std::string& file, const std::string& nameLine, int count) const;
+    // Opens the file through the Open handler, answering its dialog.
+    void Open(const std::string& path)
+    {
+        files.queue.push_back({path});
+        frame->OpenFile();
+        wx_test::Yield();
+    }
+
+    TempFolder folder;
+    CapturedLog captured;
     FileAnswers files;
     DialogRecorder dialogs;
     TSFrameMain* frame = nullptr;
     PlotCtrlCustom* plot = nullptr;
 };
 
+inline std::string MainFrameTest::SeriesFile(const std::string& file, const std::string& nameLine,
+                                             int count) const
+{
+    std::ifstream in(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt");
+    const std::string path = folder / file;
+    std::ofstream out(path);
+    std::string line;
+    std::getline(in, line); // its comment
+    std::getline(in, line); // its name
+    if (!nameLine.empty())
+        out << nameLine << "\n";
+    for (int i = 0; i < count && std::getline(in, line); ++i)
+        out << line << "\n";
+    return path;
+}
+
 } // namespace frame_test
+
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+
+inline void frame_test::MainFrameTest::SmallSettings()
+{
+    frame->CheckBox1->SetValue(false); // "Linguistic (independent)"
+    frame->SpinCtrl2->SetValue(1);     // values up to 1
+    frame->SpinCtrl8->SetValue(1);     // first differences up to 1
+    frame->SpinCtrl4->SetValue(0);     // no second differences
+    frame->SpinCtrl11->SetValue(1);    // "Total" from 1
+    frame->SpinCtrl9->SetValue(2);     // to 2
+    frame->SpinCtrl13->SetValue(2);    // seasons 1 to 2
+    frame->CheckBox8->SetValue(false); // additive only
+}
