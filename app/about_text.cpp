@@ -23,5 +23,5 @@ std::string AboutText(const std::string& appTitle, const std::string& system)
            "Move cursor: Select point w/ left mouse button, move forward and,\n"
            "backwards using ',<' or '.>' keys.\n"
            "\n"
-           "Fuzzy-transform forecasting by the Kelvaro developers, built on wxWidgets.";
+           "Fuzzy-transform forecasting by the Kelvaro developers.";
 }

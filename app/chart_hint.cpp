@@ -1,5 +1,6 @@
 #include "app/chart_hint.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -32,9 +33,15 @@ NearestPoint FindNearest(const std::vector<std::vector<ChartPoint>>& curves, int
     return nearest;
 }
 
-HintRect HintPlacement(int mouseX, int mouseY)
+HintRect HintSize(int textWidth, int textHeight)
 {
-    const int width = 50, height = 20;
+    // A little room around the text, inside the border.
+    const int pad = 6;
+    return {0, 0, std::max(kHintWidth, textWidth + pad), std::max(kHintHeight, textHeight + pad)};
+}
+
+HintRect HintPlacement(int mouseX, int mouseY, int width, int height)
+{
     int left = mouseX - width;
     int top = mouseY - height;
     if (left < 0)

@@ -40,9 +40,15 @@ struct HintRect {
     int height;
 };
 
+// The label's size: 50 x 20, or larger where its text (of the given extent
+// in pixels) would not fit, so that no coordinate is cut off.
+constexpr int kHintWidth = 50;
+constexpr int kHintHeight = 20;
+HintRect HintSize(int textWidth, int textHeight);
+
 // The label's lower right corner at the mouse; an edge that would leave the
 // plot area at the left or the top goes to the mouse instead.
-HintRect HintPlacement(int mouseX, int mouseY);
+HintRect HintPlacement(int mouseX, int mouseY, int width = kHintWidth, int height = kHintHeight);
 
 // "(%g, %g)".
 std::string HintText(double x, double y);

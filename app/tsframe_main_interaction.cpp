@@ -123,8 +123,11 @@ void TSFrameMain::TimerHintText()
     hintText->SetBackgroundColour(wxTheColourDatabase->Find("YELLOW"));
     hintText->SetForegroundColour(wxTheColourDatabase->Find("BLACK"));
     // The text first: a static text may size itself to a new label.
-    hintText->SetLabel(wxString::FromUTF8(HintText(point.m_x, point.m_y)));
-    const HintRect r = HintPlacement(mouse.x, mouse.y);
+    const wxString text = wxString::FromUTF8(HintText(point.m_x, point.m_y));
+    hintText->SetLabel(text);
+    const wxSize extent = hintText->GetTextExtent(text);
+    const HintRect size = HintSize(extent.x, extent.y);
+    const HintRect r = HintPlacement(mouse.x, mouse.y, size.width, size.height);
     hintText->SetSize(r.left, r.top, r.width, r.height);
     hintText->SetWindowStyle(hintText->GetWindowStyle() | wxTRANSPARENT_WINDOW);
     hintText->Show();

@@ -141,7 +141,13 @@ TEST_F(ChartInteractionTest, HintWithinFivePixels)
         if (!c.shows)
             continue;
         EXPECT_EQ(frame->hintText->GetLabel(), "(2, 50)");
-        EXPECT_EQ(frame->hintText->GetRect(), wxRect(at.x - 50, at.y - 20, 50, 20));
+        // The lower right corner at the mouse, the whole text inside.
+        const wxRect r = frame->hintText->GetRect();
+        EXPECT_EQ(r.GetRight() + 1, at.x);
+        EXPECT_EQ(r.GetBottom() + 1, at.y);
+        EXPECT_GE(r.width, 50);
+        EXPECT_GE(r.height, 20);
+        EXPECT_LE(frame->hintText->GetTextExtent("(2, 50)").x, r.width);
         EXPECT_EQ(frame->hintText->GetBackgroundColour(), wxColour(255, 255, 0));
         EXPECT_EQ(frame->hintText->GetForegroundColour(), wxColour(0, 0, 0));
     }
@@ -162,7 +168,7 @@ TEST_F(ChartInteractionTest, HintNearTheUpperLeftCornerSitsAtTheMouse)
     MoveMouse(at);
     frame->TimerHintText();
     ASSERT_TRUE(frame->hintText->IsShown());
-    EXPECT_EQ(frame->hintText->GetRect(), wxRect(at.x, at.y, 50, 20));
+    EXPECT_EQ(frame->hintText->GetPosition(), at);
     EXPECT_EQ(frame->hintText->GetLabel(), "(1, 100)");
 }
 

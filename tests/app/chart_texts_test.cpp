@@ -126,7 +126,25 @@ TEST(ChartHint, Placement)
         EXPECT_EQ(r.width, 50);
         EXPECT_EQ(r.height, 20);
     }
+    // A wider label keeps its lower right corner at the mouse.
+    const HintRect wide = HintPlacement(200, 100, 80, 24);
+    EXPECT_EQ(wide.left, 120);
+    EXPECT_EQ(wide.top, 76);
+    EXPECT_EQ(HintPlacement(70, 100, 80, 24).left, 70);
     EXPECT_EQ(HintText(12, 0.0000125), "(12, 1.25e-05)");
+}
+
+TEST(ChartHint, SizeFitsTheText)
+{
+    const struct {
+        int textWidth, textHeight;
+        int width, height;
+    } cases[] = {{20, 10, 50, 20}, {44, 14, 50, 20}, {45, 15, 51, 21}, {70, 17, 76, 23}};
+    for (const auto& c : cases) {
+        const HintRect r = HintSize(c.textWidth, c.textHeight);
+        EXPECT_EQ(r.width, c.width) << c.textWidth;
+        EXPECT_EQ(r.height, c.height) << c.textHeight;
+    }
 }
 
 TEST(AboutText, UpToTheCredits)
