@@ -521,6 +521,20 @@ bool wxPlotCtrl::SetZoom(double zoomX, double zoomY, double originX, double orig
     const bool fitting = zoomX <= 0 && zoomY <= 0;
     if (!ChangeView(view, sendEvent, !fitting))
         return false;
+    // The new tick labels may have changed the margins and so the area's
+    // size: keep the zoom that was asked for.
+    for (int pass = 0; pass < 3 && (zoomX > 0 || zoomY > 0); ++pass) {
+        const wxRect now = GetPlotAreaRect();
+        if (now.GetSize() == area.GetSize() && pass == 0)
+            break;
+        if (zoomX > 0)
+            m_view.m_width = now.width / zoomX;
+        if (zoomY > 0)
+            m_view.m_height = now.height / zoomY;
+        ViewChanged();
+        if (GetPlotAreaRect().GetSize() == now.GetSize())
+            break;
+    }
     if (fitting)
         m_fitOnNewCurve = true;
     return true;
@@ -1461,6 +1475,7 @@ void wxPlotCtrl::OnKeyUp(wxKeyEvent& event)
 
 void wxPlotCtrl::OnChar(wxKeyEvent& event)
 {
+    m_impl->shiftAlone = false;
     int code = event.GetUnicodeKey();
     if (code == WXK_NONE)
         code = event.GetKeyCode();
