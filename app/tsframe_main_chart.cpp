@@ -106,7 +106,8 @@ void redraw(TSFrameMain& f, bool selected)
         DrawnVariant entry;
         entry.resultIndex = k;
         try {
-            draw_variant(f, serie.variantResults[static_cast<std::size_t>(k)], k, values, learn, lines, entry);
+            draw_variant(f, serie.variantResults[static_cast<std::size_t>(k)], k, values, learn, lines,
+                         entry);
         } catch (ESyntax* e) {
             delete e;
         } catch (...) {
