@@ -361,4 +361,38 @@ TEST_F(FileCommandsTest, NothingToSaveAsksNothing)
     EXPECT_EQ(files.titles.size(), 1u) << "only Open asked";
 }
 
+TEST_F(FileCommandsTest, EveryButtonAndMenuItemReachesItsCommand)
+{
+    OpenAndCompute(false);
+    files.titles.clear();
+    const struct {
+        wxEventType type;
+        int id;
+        const char* dialog;
+    } cases[] = {
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON1, "Open file"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMOPEN, "Open file"},
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON2, "Open files"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMBATCH, "Open files"},
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON3, "Save file"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMSAVEALL, "Save file"},
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON4, "Save file"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMSAVESEL, "Save file"},
+    };
+    for (const auto& c : cases) {
+        wxCommandEvent event(c.type, c.id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        ASSERT_FALSE(files.titles.empty()) << c.dialog;
+        EXPECT_EQ(files.titles.back(), c.dialog);
+        files.titles.clear();
+    }
+    wxCommandEvent about(wxEVT_MENU, TSFrame::ID_MENUITEMABOUT);
+    frame->GetEventHandler()->ProcessEvent(about);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message.rfind("Welcome to ", 0), 0u);
+    // Every dialog was cancelled: the results are still there.
+    EXPECT_TRUE(frame->analyzer);
+}
+
 } // namespace
