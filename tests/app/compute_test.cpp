@@ -163,6 +163,7 @@ TEST_F(FrameTest, RunningStateShowsOnTheButton)
 
 TEST_F(FrameTest, ProgressDisplayAfterAVariant)
 {
+    frame->startComputation();
     frame->stopWatch.Start(12345);
     frame->settings->setGauge(2, 100);
     EXPECT_EQ(frame->Gauge1->GetRange(), 100);
@@ -175,4 +176,5 @@ TEST_F(FrameTest, ProgressDisplayAfterAVariant)
         time, m, std::regex("(1[234])s of ([0-9]+)s \\(est\\.\\), Mem: ([1-9][0-9]*) Bytes\\.")))
         << time;
     EXPECT_EQ(std::stoi(m[2].str()), std::stoi(m[1].str()) * 100 / 3);
+    frame->endComputation();
 }
