@@ -42,10 +42,30 @@ int wxTSPredictionApp::OnExit()
     return 0;
 }
 
-bool wxTSPredictionApp::OnExceptionInMainLoop()
+namespace
+{
+
+// Call only inside a catch block.
+void show_current_exception(wxWindow* parent)
 {
     const std::string message = current_exception_message();
     std::clog << "Error: " << message << std::endl;
-    wxMessageBox(wxString::FromUTF8(message), APP_STR, wxOK | wxICON_ERROR, frame);
+    wxMessageBox(wxString::FromUTF8(message), APP_STR, wxOK | wxICON_ERROR, parent);
+}
+
+} // namespace
+
+void wxTSPredictionApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const
+{
+    try {
+        wxApp::CallEventHandler(handler, functor, event);
+    } catch (...) {
+        show_current_exception(frame);
+    }
+}
+
+bool wxTSPredictionApp::OnExceptionInMainLoop()
+{
+    show_current_exception(frame);
     return true;
 }

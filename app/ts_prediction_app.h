@@ -19,7 +19,10 @@ class wxTSPredictionApp : public wxApp
     int OnRun() override;
     int OnExit() override;
     // An exception that escapes a handler is shown and logged, and the main
-    // loop goes on, so that the window and the user's results stay.
+    // loop goes on, so that the window and the user's results stay. Every
+    // handler runs through CallEventHandler, also for events that were
+    // queued, which the toolkit's own handling would let end the program.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
     bool OnExceptionInMainLoop() override;
 
     TSFrameMain* frame;

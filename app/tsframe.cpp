@@ -1,5 +1,7 @@
 #include "app/tsframe.h"
 
+#include <algorithm>
+
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -102,55 +104,71 @@ const wxWindowIDRef TSFrame::ID_PLOTCTRL = wxWindow::NewControlId();
 const wxWindowIDRef TSFrame::ID_TEXTCTRL = wxWindow::NewControlId();
 const wxWindowIDRef TSFrame::ID_TIMERHINTTEXT = wxWindow::NewControlId();
 
-wxBEGIN_EVENT_TABLE(TSFrame, wxFrame) wxEND_EVENT_TABLE()
-
-    namespace
+namespace
 {
 
-    const int kBorder = 5;
-    const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
+const int kBorder = 5;
+const int kCentred = wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
+const int kVCentred = wxALL | wxALIGN_CENTER_VERTICAL;
 
-    // A window's name is the name of its id.
-    wxSpinCtrl* makeSpin(wxWindow * parent, wxWindowID id, const char* name, int min, int max, int initial,
-                         wxSize size)
-    {
-        return new wxSpinCtrl(parent, id, wxString::Format("%d", initial), wxDefaultPosition, size, 0, min,
-                              max, initial, name);
-    }
+// A designed size that is smaller than what the toolkit needs to show the
+// control whole (a spin control's buttons, a label's line) grows to that.
+void atLeastBest(wxWindow* w, wxSize designed)
+{
+    const wxSize best = w->GetBestSize();
+    const wxSize size(std::max(designed.x, best.x), std::max(designed.y, best.y));
+    w->SetMinSize(size);
+    w->SetSize(size);
+}
 
-    wxStaticText* makeLabel(wxWindow * parent, wxWindowID id, const char* name, const char* label,
-                            wxSize size = wxDefaultSize)
-    {
-        return new wxStaticText(parent, id, label, wxDefaultPosition, size, 0, name);
-    }
+// A window's name is the name of its id.
+wxSpinCtrl* makeSpin(wxWindow* parent, wxWindowID id, const char* name, int min, int max, int initial,
+                     wxSize size)
+{
+    wxSpinCtrl* spin = new wxSpinCtrl(parent, id, wxString::Format("%d", initial), wxDefaultPosition, size, 0,
+                                      min, max, initial, name);
+    atLeastBest(spin, size);
+    return spin;
+}
 
-    wxCheckBox* makeCheck(wxWindow * parent, wxWindowID id, const char* name, const char* label, bool checked)
-    {
-        wxCheckBox* box =
-            new wxCheckBox(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
-        box->SetValue(checked);
-        return box;
-    }
+wxStaticText* makeLabel(wxWindow* parent, wxWindowID id, const char* name, const char* label,
+                        wxSize size = wxDefaultSize)
+{
+    wxStaticText* text = new wxStaticText(parent, id, label, wxDefaultPosition, size, 0, name);
+    if (size != wxDefaultSize)
+        atLeastBest(text, size);
+    return text;
+}
 
-    wxButton* makeButton(wxWindow * parent, wxWindowID id, const char* name, const char* label,
-                         wxSize size = wxDefaultSize)
-    {
-        return new wxButton(parent, id, label, wxDefaultPosition, size, 0, wxDefaultValidator, name);
-    }
+wxCheckBox* makeCheck(wxWindow* parent, wxWindowID id, const char* name, const char* label, bool checked)
+{
+    wxCheckBox* box =
+        new wxCheckBox(parent, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+    box->SetValue(checked);
+    return box;
+}
 
-    wxSplitterWindow* makeSplitter(wxWindow * parent, wxWindowID id, const char* name, wxSize size,
-                                   long style)
-    {
-        wxSplitterWindow* s = new wxSplitterWindow(parent, id, wxDefaultPosition, size, style, name);
-        s->SetMinSize(wxSize(10, 10));
-        s->SetMinimumPaneSize(10);
-        return s;
-    }
+wxButton* makeButton(wxWindow* parent, wxWindowID id, const char* name, const char* label,
+                     wxSize size = wxDefaultSize)
+{
+    wxButton* button = new wxButton(parent, id, label, wxDefaultPosition, size, 0, wxDefaultValidator, name);
+    if (size != wxDefaultSize)
+        atLeastBest(button, size);
+    return button;
+}
 
-    wxPanel* makePanel(wxWindow * parent, wxWindowID id, const char* name, wxSize size = wxDefaultSize)
-    {
-        return new wxPanel(parent, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, name);
-    }
+wxSplitterWindow* makeSplitter(wxWindow* parent, wxWindowID id, const char* name, wxSize size, long style)
+{
+    wxSplitterWindow* s = new wxSplitterWindow(parent, id, wxDefaultPosition, size, style, name);
+    s->SetMinSize(wxSize(10, 10));
+    s->SetMinimumPaneSize(10);
+    return s;
+}
+
+wxPanel* makePanel(wxWindow* parent, wxWindowID id, const char* name, wxSize size = wxDefaultSize)
+{
+    return new wxPanel(parent, id, wxDefaultPosition, size, wxTAB_TRAVERSAL, name);
+}
 
 } // namespace
 
@@ -172,35 +190,40 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     Notebook1 =
         new wxNotebook(SplitterWindow1, ID_NOTEBOOK1, wxDefaultPosition, wxSize(940, 116), 0, "ID_NOTEBOOK1");
 
+    // The pages keep the designed order of their controls, but a row that
+    // is wider than the window on this toolkit (its spin controls need room
+    // for their buttons) goes on over two lines, so that nothing is cut off.
+
     // Page "Global"
     Panel2 = makePanel(Notebook1, ID_PANEL2, "ID_PANEL2");
     wxFlexGridSizer* globalGrid = new wxFlexGridSizer(2, 2, 0, 0);
-    wxBoxSizer* counts = new wxBoxSizer(wxHORIZONTAL);
+    // Each count's label above its spin control.
+    wxFlexGridSizer* counts = new wxFlexGridSizer(2, 3, 0, 0);
     StaticText3 = makeLabel(Panel2, ID_STATICTEXT3, "ID_STATICTEXT3", "Validation set:");
-    counts->Add(StaticText3, 0, kCentred, kBorder);
     SpinCtrl14 = makeSpin(Panel2, ID_SPINCTRL14, "ID_SPINCTRL14", 0, 100, 18, wxSize(48, 21));
-    counts->Add(SpinCtrl14, 0, kCentred, kBorder);
     StaticText2 = makeLabel(Panel2, ID_STATICTEXT2, "ID_STATICTEXT2", "Testing set:");
-    counts->Add(StaticText2, 0, kCentred, kBorder);
     SpinCtrl15 = makeSpin(Panel2, ID_SPINCTRL15, "ID_SPINCTRL15", 0, 100, 0, wxSize(48, 21));
-    counts->Add(SpinCtrl15, 0, kCentred, kBorder);
     StaticText5 = makeLabel(Panel2, ID_STATICTEXT5, "ID_STATICTEXT5", "Prediction values:");
-    counts->Add(StaticText5, 0, kCentred, 4);
     SpinCtrl16 = makeSpin(Panel2, ID_SPINCTRL16, "ID_SPINCTRL16", 0, 100, 18, wxSize(48, 21));
-    counts->Add(SpinCtrl16, 0, kCentred, kBorder);
+    counts->Add(StaticText3, 1, kCentred, kBorder);
+    counts->Add(StaticText2, 1, kCentred, kBorder);
+    counts->Add(StaticText5, 1, kCentred, 4);
+    counts->Add(SpinCtrl14, 1, kCentred, kBorder);
+    counts->Add(SpinCtrl15, 1, kCentred, kBorder);
+    counts->Add(SpinCtrl16, 1, kCentred, kBorder);
     globalGrid->Add(counts, 1, wxALL | wxEXPAND, 2);
 
-    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    wxFlexGridSizer* buttons = new wxFlexGridSizer(2, 3, 0, 0);
     Button1 = makeButton(Panel2, ID_BUTTON1, "ID_BUTTON1", "Open file", wxSize(83, 23));
-    buttons->Add(Button1, 0, kCentred, kBorder);
+    buttons->Add(Button1, 1, wxALL | wxEXPAND, kBorder);
     Button2 = makeButton(Panel2, ID_BUTTON2, "ID_BUTTON2", "Batch process");
-    buttons->Add(Button2, 0, kCentred, kBorder);
+    buttons->Add(Button2, 1, wxALL | wxEXPAND, kBorder);
     Button3 = makeButton(Panel2, ID_BUTTON3, "ID_BUTTON3", "Save all");
-    buttons->Add(Button3, 0, kCentred, kBorder);
+    buttons->Add(Button3, 1, wxALL | wxEXPAND, kBorder);
     Button4 = makeButton(Panel2, ID_BUTTON4, "ID_BUTTON4", "Save Selected");
-    buttons->Add(Button4, 0, kCentred, kBorder);
+    buttons->Add(Button4, 1, wxALL | wxEXPAND, kBorder);
     Button5 = makeButton(Panel2, ID_BUTTON5, "ID_BUTTON5", "Compute");
-    buttons->Add(Button5, 0, kCentred, kBorder);
+    buttons->Add(Button5, 1, wxALL | wxEXPAND, kBorder);
     globalGrid->Add(buttons, 1, wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL, 2);
 
     // The gauge stands above the count label.
@@ -224,41 +247,47 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     wxBoxSizer* comment = new wxBoxSizer(wxVERTICAL);
     TextCtrl3 = new wxTextCtrl(Panel2, ID_TEXTCTRL3, "Comment", wxDefaultPosition, wxSize(447, 37), 0,
                                wxDefaultValidator, "ID_TEXTCTRL3");
-    comment->Add(TextCtrl3, 1, wxALL | wxALIGN_RIGHT, kBorder);
+    // The comment box may be narrower than designed, so that the time label
+    // beside it has room for its whole line ("... Mem: ... Bytes.").
+    TextCtrl3->SetMinSize(wxSize(300, 37));
+    comment->Add(TextCtrl3, 0, wxALL | wxEXPAND, kBorder);
     globalGrid->Add(comment, 1, wxALL | wxEXPAND, 2);
+    globalGrid->AddGrowableCol(0, 1);
+    progress->AddGrowableCol(3, 1);
     Panel2->SetSizer(globalGrid);
-    globalGrid->Fit(Panel2);
     globalGrid->SetSizeHints(Panel2);
 
-    // Page "View"
+    // Page "View": the count of visible predictors with the display
+    // switches, then the five chosen numbers beside their check box.
     Panel4 = makePanel(Notebook1, ID_PANEL4, "ID_PANEL4");
     wxBoxSizer* viewRows = new wxBoxSizer(wxVERTICAL);
-    wxFlexGridSizer* viewRow = new wxFlexGridSizer(1, 10, 0, 0);
+    wxBoxSizer* viewFirst = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* viewSecond = new wxBoxSizer(wxHORIZONTAL);
     StaticText1 = makeLabel(Panel4, ID_STATICTEXT1, "ID_STATICTEXT1", "Number of visible predictors:");
-    viewRow->Add(StaticText1, 1, kCentred, kBorder);
+    viewFirst->Add(StaticText1, 0, kVCentred, kBorder);
     SpinCtrl1 = makeSpin(Panel4, ID_SPINCTRL1, "ID_SPINCTRL1", 0, 100, 3, wxSize(48, 24));
-    viewRow->Add(SpinCtrl1, 1, kCentred, kBorder);
+    viewFirst->Add(SpinCtrl1, 0, kVCentred, kBorder);
     CheckBox6 = makeCheck(Panel4, ID_CHECKBOX6, "ID_CHECKBOX6", "Predictors (selected)", false);
-    viewRow->Add(CheckBox6, 1, kCentred, kBorder);
+    viewSecond->Add(CheckBox6, 0, kVCentred, kBorder);
     SpinCtrl3 = makeSpin(Panel4, ID_SPINCTRL3, "ID_SPINCTRL3", 0, 100, 0, wxSize(50, 21));
-    viewRow->Add(SpinCtrl3, 1, kCentred, kBorder);
+    viewSecond->Add(SpinCtrl3, 0, kVCentred, kBorder);
     SpinCtrl5 = makeSpin(Panel4, ID_SPINCTRL5, "ID_SPINCTRL5", 0, 100, 0, wxSize(50, 21));
-    viewRow->Add(SpinCtrl5, 1, kCentred, kBorder);
+    viewSecond->Add(SpinCtrl5, 0, kVCentred, kBorder);
     SpinCtrl17 = makeSpin(Panel4, ID_SPINCTRL17, "ID_SPINCTRL17", 0, 100, 0, wxSize(50, 21));
-    viewRow->Add(SpinCtrl17, 1, kCentred, kBorder);
+    viewSecond->Add(SpinCtrl17, 0, kVCentred, kBorder);
     SpinCtrl18 = makeSpin(Panel4, ID_SPINCTRL18, "ID_SPINCTRL18", 0, 100, 0, wxSize(50, 21));
-    viewRow->Add(SpinCtrl18, 1, kCentred, kBorder);
+    viewSecond->Add(SpinCtrl18, 0, kVCentred, kBorder);
     SpinCtrl19 = makeSpin(Panel4, ID_SPINCTRL19, "ID_SPINCTRL19", 0, 100, 0, wxSize(50, 21));
-    viewRow->Add(SpinCtrl19, 1, kCentred, kBorder);
+    viewSecond->Add(SpinCtrl19, 0, kVCentred, kBorder);
     CheckBox9 = makeCheck(Panel4, ID_CHECKBOX9, "ID_CHECKBOX9", "TrendCycle", true);
-    viewRow->Add(CheckBox9, 1, kCentred, kBorder);
+    viewFirst->Add(CheckBox9, 0, kVCentred, kBorder);
     Button6 = makeButton(Panel4, ID_BUTTON6, "ID_BUTTON6", "Refresh");
-    viewRow->Add(Button6, 1, kCentred, kBorder);
-    viewRows->Add(viewRow, 0, wxALL | wxALIGN_LEFT, 0);
+    viewFirst->Add(Button6, 0, kVCentred, kBorder);
+    viewRows->Add(viewFirst, 0, wxALIGN_LEFT, 0);
+    viewRows->Add(viewSecond, 0, wxALIGN_LEFT, 0);
     wxFlexGridSizer* viewRest = new wxFlexGridSizer(0, 3, 0, 0);
-    viewRows->Add(viewRest, 1, wxALL | wxEXPAND, 0);
+    viewRows->Add(viewRest, 1, wxEXPAND, 0);
     Panel4->SetSizer(viewRows);
-    viewRows->Fit(Panel4);
     viewRows->SetSizeHints(Panel4);
 
     // Page "Trend Cycle"
@@ -269,49 +298,51 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     CheckBox1 = makeCheck(Panel5, ID_CHECKBOX1, "ID_CHECKBOX1", "Linguistic (independent)", true);
     trendRow->Add(CheckBox1, 1, kCentred, kBorder);
     StaticText13 = makeLabel(Panel5, ID_STATICTEXT13, "ID_STATICTEXT13", "Base width:");
-    trendRow->Add(StaticText13, 1, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    trendRow->Add(StaticText13, 1, kVCentred, kBorder);
     SpinCtrl21 = makeSpin(Panel5, ID_SPINCTRL21, "ID_SPINCTRL21", 2, 100, 12, wxSize(41, 21));
     trendRow->Add(SpinCtrl21, 1, wxALL, kBorder);
     Panel5->SetSizer(trendRow);
-    trendRow->Fit(Panel5);
     trendRow->SetSizeHints(Panel5);
 
-    // Page "Season"
+    // Page "Season": the season range and the decompositions, then the size.
     Panel6 = makePanel(Notebook1, ID_PANEL6, "ID_PANEL6");
-    wxFlexGridSizer* seasonRow = new wxFlexGridSizer(1, 8, 0, 0);
+    wxBoxSizer* seasonRows = new wxBoxSizer(wxVERTICAL);
+    wxBoxSizer* seasonFirst = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* seasonSecond = new wxBoxSizer(wxHORIZONTAL);
     StaticText6 = makeLabel(Panel6, ID_STATICTEXT6, "ID_STATICTEXT6", "Season dependency from:");
-    seasonRow->Add(StaticText6, 1, kCentred, kBorder);
+    seasonFirst->Add(StaticText6, 0, kVCentred, kBorder);
     SpinCtrl12 = makeSpin(Panel6, ID_SPINCTRL12, "ID_SPINCTRL12", 0, 100, 1, wxSize(48, 21));
-    seasonRow->Add(SpinCtrl12, 1, kCentred, kBorder);
+    seasonFirst->Add(SpinCtrl12, 0, kVCentred, kBorder);
     StaticText7 = makeLabel(Panel6, ID_STATICTEXT7, "ID_STATICTEXT7", "to:");
-    seasonRow->Add(StaticText7, 1, kCentred, kBorder);
+    seasonFirst->Add(StaticText7, 0, kVCentred, kBorder);
     SpinCtrl13 = makeSpin(Panel6, ID_SPINCTRL13, "ID_SPINCTRL13", 0, 100, 4, wxSize(48, 21));
-    seasonRow->Add(SpinCtrl13, 1, kCentred, kBorder);
+    seasonFirst->Add(SpinCtrl13, 0, kVCentred, kBorder);
     CheckBox7 = makeCheck(Panel6, ID_CHECKBOX7, "ID_CHECKBOX7", "Additive decompostion", true);
-    seasonRow->Add(CheckBox7, 1, kCentred, kBorder);
+    seasonFirst->Add(CheckBox7, 0, kVCentred, kBorder);
     CheckBox8 = makeCheck(Panel6, ID_CHECKBOX8, "ID_CHECKBOX8", "Multiplicative decompostion", true);
-    seasonRow->Add(CheckBox8, 1, kCentred, kBorder);
+    seasonFirst->Add(CheckBox8, 0, kVCentred, kBorder);
     StaticText4 = makeLabel(Panel6, ID_STATICTEXT4, "ID_STATICTEXT4", "Season size:");
-    seasonRow->Add(StaticText4, 1, wxALL | wxALIGN_CENTER_VERTICAL, kBorder);
+    seasonSecond->Add(StaticText4, 0, kVCentred, kBorder);
     SpinCtrl20 = makeSpin(Panel6, ID_SPINCTRL20, "ID_SPINCTRL20", 2, 100, 12, wxSize(43, 21));
-    seasonRow->Add(SpinCtrl20, 1, wxALL, kBorder);
-    Panel6->SetSizer(seasonRow);
-    seasonRow->Fit(Panel6);
-    seasonRow->SetSizeHints(Panel6);
+    seasonSecond->Add(SpinCtrl20, 0, wxALL, kBorder);
+    seasonRows->Add(seasonFirst, 0, wxALIGN_LEFT, 0);
+    seasonRows->Add(seasonSecond, 0, wxALIGN_LEFT, 0);
+    Panel6->SetSizer(seasonRows);
+    seasonRows->SetSizeHints(Panel6);
 
     // Page "Linguistic independent": per group its heading above the least
-    // and the largest number of inputs of its kind.
+    // and the largest number of inputs of its kind; two groups to a line.
     Panel11 = makePanel(Notebook1, ID_PANEL11, "ID_PANEL11", wxSize(938, 108));
-    wxFlexGridSizer* groups = new wxFlexGridSizer(1, 4, 0, 0);
+    wxFlexGridSizer* groups = new wxFlexGridSizer(2, 2, 0, 0);
     auto addGroup = [&](wxWindow* heading, wxSpinCtrl* least, wxSpinCtrl* largest) {
         wxBoxSizer* group = new wxBoxSizer(wxVERTICAL);
         wxBoxSizer* top = new wxBoxSizer(wxHORIZONTAL);
-        top->Add(heading, 1, kCentred, kBorder);
-        group->Add(top, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+        top->Add(heading, 0, kVCentred, kBorder);
+        group->Add(top, 0, wxALIGN_CENTER_HORIZONTAL, 0);
         wxBoxSizer* bottom = new wxBoxSizer(wxHORIZONTAL);
-        bottom->Add(least, 1, kCentred, kBorder);
-        bottom->Add(largest, 1, kCentred, kBorder);
-        group->Add(bottom, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, 0);
+        bottom->Add(least, 0, kVCentred, kBorder);
+        bottom->Add(largest, 0, kVCentred, kBorder);
+        group->Add(bottom, 0, wxALIGN_CENTER_HORIZONTAL, 0);
         groups->Add(group, 1, kCentred, kBorder);
     };
     const wxSize inputs(40, 21);
@@ -331,6 +362,7 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     SpinCtrl11 = makeSpin(Panel11, ID_SPINCTRL11, "ID_SPINCTRL11", 0, 99, 2, inputs);
     SpinCtrl9 = makeSpin(Panel11, ID_SPINCTRL9, "ID_SPINCTRL9", 0, 99, 5, inputs);
     addGroup(StaticText8, SpinCtrl11, SpinCtrl9);
+    Panel11->SetMinSize(wxDefaultSize);
     Panel11->SetSizer(groups);
     groups->SetSizeHints(Panel11);
 
@@ -339,6 +371,9 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     Notebook1->AddPage(Panel5, "Trend Cycle", false);
     Notebook1->AddPage(Panel6, "Season", false);
     Notebook1->AddPage(Panel11, "Linguistic independent", false);
+    // The notebook is never lower than its tallest page, so the first sash
+    // stops where every page shows whole.
+    Notebook1->SetMinSize(wxSize(10, Notebook1->GetBestSize().y));
 
     SplitterWindow2 =
         makeSplitter(SplitterWindow1, ID_SPLITTERWINDOW2, "ID_SPLITTERWINDOW2", wxSize(946, 276), wxSP_3D);
@@ -635,3 +670,8 @@ void TSFrame::OnSpinCtrlNoSelChange(wxSpinEvent&)
     if (m_forwarding)
         UpdatePreds();
 }
+
+// No entries: every handler is connected at run time.
+// clang-format off
+wxBEGIN_EVENT_TABLE(TSFrame, wxFrame)
+wxEND_EVENT_TABLE()

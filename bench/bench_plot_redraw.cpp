@@ -17,21 +17,25 @@
 namespace
 {
 
-wxPlotCtrl* MakeChart(wxFrame* frame, int points)
+// A smooth series (a slow wave on a trend), or a noisy one whose every point
+// jumps by up to a fifth of the chart's height: the worst case for strokes.
+wxPlotCtrl* MakeChart(wxFrame* frame, int points, bool noisy)
 {
     auto* plot = new wxPlotCtrl(frame, wxID_ANY, wxDefaultPosition, wxSize(900, 500));
     auto* data = new wxPlotData(points);
     for (int i = 0; i < points; ++i)
-        data->SetValue(i, i + 1, 100 + 40 * std::sin(i * 0.05) + (i % 7) * 3.0);
+        data->SetValue(i, i + 1,
+                       100 + i * 0.01 + 40 * std::sin(i * 0.005) + (noisy ? (i * 7919 % 13) * 2.0 : 0.0));
+    // The window's pens: round caps and joins.
     data->SetPens(wxGenericPen(wxColour(30, 90, 200), 1));
     plot->AddCurve(data);
     return plot;
 }
 
-void Redraw(benchmark::State& state, bool antialias)
+void Redraw(benchmark::State& state, bool antialias, bool noisy)
 {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bench");
-    wxPlotCtrl* plot = MakeChart(frame, static_cast<int>(state.range(0)));
+    wxPlotCtrl* plot = MakeChart(frame, static_cast<int>(state.range(0)), noisy);
     plot->SetAntialiasing(antialias);
     const wxRect area = plot->GetPlotAreaRect();
     wxBitmap bitmap(area.width, area.height, 24);
@@ -48,11 +52,15 @@ void Redraw(benchmark::State& state, bool antialias)
     wxTheApp->ProcessIdle();
 }
 
-void BM_PlotRedraw_Antialiased(benchmark::State& state) { Redraw(state, true); }
-void BM_PlotRedraw_Plain(benchmark::State& state) { Redraw(state, false); }
+void BM_PlotRedraw_Smooth_Antialiased(benchmark::State& state) { Redraw(state, true, false); }
+void BM_PlotRedraw_Smooth_Plain(benchmark::State& state) { Redraw(state, false, false); }
+void BM_PlotRedraw_Noisy_Antialiased(benchmark::State& state) { Redraw(state, true, true); }
+void BM_PlotRedraw_Noisy_Plain(benchmark::State& state) { Redraw(state, false, true); }
 
-BENCHMARK(BM_PlotRedraw_Antialiased)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlotRedraw_Plain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedraw_Smooth_Antialiased)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedraw_Smooth_Plain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedraw_Noisy_Antialiased)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedraw_Noisy_Plain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

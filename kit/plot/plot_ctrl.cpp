@@ -17,7 +17,10 @@ namespace
 
 const int kTickLength = 5;
 const int kPad = 4;
-const int kLabelGap = 10;     // least space between neighbouring tick labels
+// Least space between neighbouring tick labels, along and across the axis
+// (labels of the y axis stand one above the other, so less is needed).
+const int kLabelGapX = 24;
+const int kLabelGapY = 18;
 const int kDragThreshold = 3; // pixels a press must travel to be a drag
 const int kClickDistance = 5; // a click this near a point hits it
 const double kScrollRange = 10000.0;
@@ -79,21 +82,32 @@ wxGraphicsContext* GraphicsOf(wxDC* dc)
 }
 
 // Strokes a polyline, through the graphics context when there is one (so
-// that the curve keeps its sub-pixel positions).
+// that the curve keeps its sub-pixel positions). Cairo's stroker slows down
+// far faster than linearly with the length of a wiggly path, so long lines
+// are stroked in short pieces that share their end points; with round caps
+// the joints look the same. A dashed line is stroked whole, so that its
+// pattern runs on.
 void StrokeLines(wxDC* dc, const std::vector<wxPoint2DDouble>& pts)
 {
     if (pts.size() < 2)
         return;
-    if (wxGraphicsContext* gc = GraphicsOf(dc)) {
+    const std::size_t kPiece = dc->GetPen().GetStyle() == wxPENSTYLE_SOLID ? 8 : pts.size();
+    wxGraphicsContext* gc = GraphicsOf(dc);
+    if (gc)
         gc->SetPen(dc->GetPen());
-        gc->StrokeLines(pts.size(), pts.data());
-        return;
-    }
     std::vector<wxPoint> ip;
-    ip.reserve(pts.size());
-    for (const wxPoint2DDouble& p : pts)
-        ip.emplace_back(static_cast<int>(std::lround(p.m_x)), static_cast<int>(std::lround(p.m_y)));
-    dc->DrawLines(static_cast<int>(ip.size()), ip.data());
+    for (std::size_t from = 0; from + 1 < pts.size(); from += kPiece) {
+        const std::size_t count = std::min(kPiece + 1, pts.size() - from);
+        if (gc) {
+            gc->StrokeLines(count, pts.data() + from);
+            continue;
+        }
+        ip.clear();
+        for (std::size_t i = from; i < from + count; ++i)
+            ip.emplace_back(static_cast<int>(std::lround(pts[i].m_x)),
+                            static_cast<int>(std::lround(pts[i].m_y)));
+        dc->DrawLines(static_cast<int>(ip.size()), ip.data());
+    }
 }
 
 } // namespace
@@ -507,6 +521,20 @@ bool wxPlotCtrl::SetZoom(double zoomX, double zoomY, double originX, double orig
     const bool fitting = zoomX <= 0 && zoomY <= 0;
     if (!ChangeView(view, sendEvent, !fitting))
         return false;
+    // The new tick labels may have changed the margins and so the area's
+    // size: keep the zoom that was asked for.
+    for (int pass = 0; pass < 3 && (zoomX > 0 || zoomY > 0); ++pass) {
+        const wxRect now = GetPlotAreaRect();
+        if (now.GetSize() == area.GetSize() && pass == 0)
+            break;
+        if (zoomX > 0)
+            m_view.m_width = now.width / zoomX;
+        if (zoomY > 0)
+            m_view.m_height = now.height / zoomY;
+        ViewChanged();
+        if (GetPlotAreaRect().GetSize() == now.GetSize())
+            break;
+    }
     if (fitting)
         m_fitOnNewCurve = true;
     return true;
@@ -542,6 +570,10 @@ void wxPlotCtrl::SetMinExpValue(double value)
     m_minExpValue = value;
     ViewChanged();
 }
+
+const wxPlotTicks& wxPlotCtrl::GetXTicks() const { return m_impl->xTicks; }
+
+const wxPlotTicks& wxPlotCtrl::GetYTicks() const { return m_impl->yTicks; }
 
 void wxPlotCtrl::ViewChanged()
 {
@@ -780,7 +812,7 @@ void wxPlotCtrl::LayoutChildren()
         area = wxRect(left, top, std::max(1, client.x - left - right - sbW),
                       std::max(1, client.y - top - bottom - sbH));
         m_impl->yTicks = ComputePlotTicks(m_view.m_y, m_view.m_y + m_view.m_height, area.height,
-                                          m_minExpValue, height, kPad);
+                                          m_minExpValue, height, kLabelGapY);
         int widest = 0;
         for (const std::string& l : m_impl->yTicks.labels)
             widest = std::max(widest, width(l));
@@ -790,7 +822,7 @@ void wxPlotCtrl::LayoutChildren()
         left = wantLeft;
     }
     m_impl->xTicks = ComputePlotTicks(m_view.m_x, m_view.m_x + m_view.m_width, area.width, m_minExpValue,
-                                      width, kLabelGap);
+                                      width, kLabelGapX);
     m_impl->areaRect = area;
     if (m_area->GetRect() != area)
         m_area->SetSize(area);
@@ -1008,12 +1040,12 @@ void wxPlotCtrl::DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, cons
         return wxPoint2DDouble(ClampPixel((curve->GetXValue(i) - m_view.m_x) * sx),
                                ClampPixel((top - curve->GetYValue(i)) * sy));
     };
-    // With ordered x and many more points than pixel columns, each column
-    // keeps its first, lowest, highest and last point: the drawn line looks
-    // the same and costs a few points per column.
-    const bool thin = curve->IsXOrdered() && n > 4 * W;
+    // With ordered x and many more points than pixel columns, the points of
+    // one column are drawn as one stroke: the line looks the same and costs
+    // two points per column.
+    const bool thin = curve->IsXOrdered() && n > 3 * W;
     std::vector<wxPoint2DDouble> run;
-    run.reserve(thin ? static_cast<std::size_t>(4 * W + 8) : static_cast<std::size_t>(n));
+    run.reserve(thin ? static_cast<std::size_t>(2 * W + 8) : static_cast<std::size_t>(n));
     auto flush = [&]() {
         if (run.size() == 1) {
             const double r = std::max(1.0, pen.GetWidth() / 2.0);
@@ -1025,17 +1057,18 @@ void wxPlotCtrl::DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, cons
         StrokeLines(dc, run);
         run.clear();
     };
+    // A thinned column keeps its lowest and highest point, in the order they
+    // come: the vertical stroke between them covers every point of the column.
     long column = std::numeric_limits<long>::min();
-    wxPoint2DDouble first, low, high, last;
+    wxPoint2DDouble low, high;
+    int lowAt = 0, highAt = 0;
     bool haveColumn = false;
     auto closeColumn = [&]() {
         if (!haveColumn)
             return;
-        run.push_back(first);
-        if (low.m_y != first.m_y || low.m_x != first.m_x)
-            run.push_back(low);
-        run.push_back(high);
-        run.push_back(last);
+        run.push_back(lowAt <= highAt ? low : high);
+        if (lowAt != highAt)
+            run.push_back(lowAt <= highAt ? high : low);
         haveColumn = false;
     };
     for (int i = 0; i < n; ++i) {
@@ -1053,15 +1086,19 @@ void wxPlotCtrl::DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, cons
         if (!haveColumn || c != column) {
             closeColumn();
             column = c;
-            first = low = high = last = p;
+            low = high = p;
+            lowAt = highAt = i;
             haveColumn = true;
             continue;
         }
-        if (p.m_y > low.m_y)
+        if (p.m_y > low.m_y) {
             low = p;
-        if (p.m_y < high.m_y)
+            lowAt = i;
+        }
+        if (p.m_y < high.m_y) {
             high = p;
-        last = p;
+            highAt = i;
+        }
     }
     closeColumn();
     flush();
@@ -1438,6 +1475,7 @@ void wxPlotCtrl::OnKeyUp(wxKeyEvent& event)
 
 void wxPlotCtrl::OnChar(wxKeyEvent& event)
 {
+    m_impl->shiftAlone = false;
     int code = event.GetUnicodeKey();
     if (code == WXK_NONE)
         code = event.GetKeyCode();

@@ -138,6 +138,9 @@ class wxPlotCtrl : public wxWindow
     // Tick labels of this magnitude or more use exponent notation.
     void SetMinExpValue(double value);
     double GetMinExpValue() const { return m_minExpValue; }
+    // The ticks and labels of the axes as last laid out for the view.
+    const wxPlotTicks& GetXTicks() const;
+    const wxPlotTicks& GetYTicks() const;
 
     // ---- Look --------------------------------------------------------------
     // The background colour is the plot area's (and the axes').
