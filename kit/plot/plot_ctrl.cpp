@@ -95,6 +95,12 @@ void StrokeLines(wxDC* dc, const std::vector<wxPoint2DDouble>& pts)
     wxGraphicsContext* gc = GraphicsOf(dc);
     if (gc)
         gc->SetPen(dc->GetPen());
+    // A line of odd width centred on a pixel's middle covers whole pixels
+    // (the toolkit's own lines do the same); on the pixels' edge it would
+    // smear over two half-covered ones.
+    const bool offset = gc && dc->GetPen().GetWidth() % 2 == 1;
+    if (offset)
+        gc->Translate(0.5, 0.5);
     std::vector<wxPoint> ip;
     for (std::size_t from = 0; from + 1 < pts.size(); from += kPiece) {
         const std::size_t count = std::min(kPiece + 1, pts.size() - from);
@@ -108,6 +114,8 @@ void StrokeLines(wxDC* dc, const std::vector<wxPoint2DDouble>& pts)
                             static_cast<int>(std::lround(pts[i].m_y)));
         dc->DrawLines(static_cast<int>(ip.size()), ip.data());
     }
+    if (offset)
+        gc->Translate(-0.5, -0.5);
 }
 
 } // namespace
@@ -1113,7 +1121,8 @@ void wxPlotCtrl::DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, cons
                 !std::isfinite(curve->GetYValue(i)))
                 continue;
             const wxPoint2DDouble p = toPixel(i);
-            if (i + 1 < n && curve->IsSelected(i + 1))
+            if (i + 1 < n && curve->IsSelected(i + 1) && std::isfinite(curve->GetXValue(i + 1)) &&
+                std::isfinite(curve->GetYValue(i + 1)))
                 StrokeLines(dc, {p, toPixel(i + 1)});
             dc->DrawRectangle(static_cast<int>(std::lround(p.m_x)) - r,
                               static_cast<int>(std::lround(p.m_y)) - r, 2 * r + 1, 2 * r + 1);

@@ -87,6 +87,10 @@ inline bool SendKey(wxWindow* target, wxEventType type, int keyCode, bool shift 
     event.m_uniChar = keyCode < WXK_START ? keyCode : WXK_NONE;
     event.m_shiftDown = shift;
     event.m_controlDown = ctrl;
+    // The toolkit's constructor leaves these to the platform code.
+    event.m_isRepeat = false;
+    event.m_rawCode = 0;
+    event.m_rawFlags = 0;
     event.SetEventObject(target);
     event.SetId(target->GetId());
     return target->GetEventHandler()->ProcessEvent(event);
