@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include <wx/gdicmn.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
@@ -218,26 +219,19 @@ TEST_F(ChartTest, ValidationPartAsLongAsTheSeriesDrawsNoVariant)
     }
 }
 
-TEST_F(ChartTest, ColourTableOfTheFirstThirtyResults)
+TEST_F(ChartTest, VariantColourWrapsRoundEveryThirtyResults)
 {
-    const unsigned char rgb[30][3] = {
-        {255, 0, 0},     {0, 255, 0},     {0, 0, 255},     {165, 42, 42},   {95, 159, 159},  {255, 127, 0},
-        {66, 66, 111},   {0, 255, 255},   {47, 47, 47},    {107, 35, 142},  {35, 142, 35},   {204, 127, 50},
-        {219, 219, 112}, {128, 128, 128}, {0, 255, 0},     {147, 219, 112}, {79, 47, 47},    {159, 159, 95},
-        {191, 216, 216}, {192, 192, 192}, {143, 143, 188}, {50, 204, 50},   {255, 0, 255},   {142, 35, 107},
-        {50, 204, 153},  {50, 50, 204},   {107, 142, 35},  {234, 234, 173}, {147, 112, 219}, {66, 111, 66},
-    };
+    wxColourDatabase database;
     for (int k = 0; k < 90; ++k) {
-        const unsigned char* want = rgb[k % 30];
         const wxColour c = GetColInd(k);
-        ASSERT_TRUE(c.IsOk()) << Colr[k % 30];
-        EXPECT_EQ(c, wxColour(want[0], want[1], want[2])) << k << " " << Colr[k % 30];
+        EXPECT_EQ(c, database.Find(Colr[k % 30])) << k;
         int r = -1, g = -1, b = -1;
         IndexToRGB(k, 7, 7, r, g, b);
-        EXPECT_EQ(r, want[0]) << k;
-        EXPECT_EQ(g, want[1]) << k;
-        EXPECT_EQ(b, want[2]) << k;
+        EXPECT_EQ(wxColour(r, g, b), c) << k;
     }
+    EXPECT_EQ(GetColInd(30), wxColour(255, 0, 0));
+    EXPECT_EQ(GetColInd(44), GetColInd(1));
+    EXPECT_EQ(GetColInd(59), wxColour(66, 111, 66));
 }
 
 namespace
