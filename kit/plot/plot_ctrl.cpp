@@ -197,7 +197,9 @@ bool wxPlotCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, con
     m_area->SetBackgroundColour(*wxWHITE);
     m_hScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
     m_vScroll = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-    SetInitialSize(size.IsFullySpecified() ? size : wxSize(400, 300));
+    // A default size takes the best size without making it a minimum, so
+    // that a sizer may shrink the chart with its window.
+    SetInitialSize(size);
 
     Bind(wxEVT_PAINT, &wxPlotCtrl::OnPaint, this);
     Bind(wxEVT_SIZE, &wxPlotCtrl::OnSize, this);
@@ -231,7 +233,14 @@ wxPlotCtrl::~wxPlotCtrl()
         m_area->ReleaseMouse();
     if (HasCapture())
         ReleaseMouse();
+    // The children go now, while the members that their handlers use are
+    // still there; the base class would destroy them after the members.
+    DestroyChildren();
+    m_area = nullptr;
+    m_hScroll = m_vScroll = nullptr;
 }
+
+wxSize wxPlotCtrl::DoGetBestSize() const { return FromDIP(wxSize(320, 200)); }
 
 // ---------------------------------------------------------------------------
 // Events

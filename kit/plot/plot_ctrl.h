@@ -213,6 +213,8 @@ class wxPlotCtrl : public wxWindow
     // Sends an ERROR event with the message.
     void SendErrorEvent(const wxString& message);
 
+    wxSize DoGetBestSize() const override;
+
   private:
     friend class wxPlotArea;
     struct Impl;

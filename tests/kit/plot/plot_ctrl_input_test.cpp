@@ -256,3 +256,39 @@ TEST_F(InputTest, DoubleClicksReportThePointOrThePosition)
 }
 
 } // namespace
+
+namespace
+{
+
+void Wheel(wxWindow* area, const wxPoint& at, int rotation, bool ctrl)
+{
+    wxMouseEvent event(wxEVT_MOUSEWHEEL);
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = 120;
+    event.m_controlDown = ctrl;
+    event.SetEventObject(area);
+    area->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(InputTest, TheWheelPansAndWithCtrlZoomsAboutTheMouse)
+{
+    Wheel(plot->GetPlotArea(), Pixel(3, 3), 120, false);
+    EXPECT_NEAR(plot->GetViewRect().m_y, view.m_y + 0.1 * view.m_height, 1e-9);
+    EXPECT_EQ(plot->GetViewRect().m_x, view.m_x);
+
+    plot->SetViewRect(view, false);
+    recorder.events.clear();
+    const wxPoint at = Pixel(3, 3);
+    Wheel(plot->GetPlotArea(), at, 120, true);
+    const wxRect2DDouble v = plot->GetViewRect();
+    EXPECT_NEAR(v.m_width, view.m_width / 1.25, 1e-9);
+    EXPECT_NEAR(v.m_height, view.m_height / 1.25, 1e-9);
+    // The chart point under the mouse stays under it.
+    EXPECT_NEAR(plot->GetPlotCoordFromClientX(at.x), 3, 1e-9);
+    EXPECT_NEAR(plot->GetPlotCoordFromClientY(at.y), 3, 1e-9);
+    EXPECT_EQ(recorder.Names(), (Names{"view-changing", "view-changed"}));
+}
+
+} // namespace

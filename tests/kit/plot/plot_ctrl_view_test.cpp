@@ -1,6 +1,7 @@
 #include "tests/kit/plot/chart_fixture.h"
 
 #include <wx/scrolbar.h>
+#include <wx/sizer.h>
 
 #include <cmath>
 
@@ -280,6 +281,33 @@ TEST_F(ChartTest, TickLabelsUseExponentsFromTheMinimumMagnitude)
 
     plot->SetMinExpValue(1e9);
     EXPECT_FALSE(plot->GetYTicks().exponent) << "the labels follow a new minimum at once";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ChartSizeTest, ADefaultSizedChartFollowsItsSizerDownToSmallWindows)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "small", wxPoint(0, 0), wxSize(900, 600));
+    wxPlotCtrl* plot = new wxPlotCtrl(frame, wxID_ANY);
+    EXPECT_EQ(plot->GetMinSize(), wxDefaultSize) << "no minimum that would stop a sizer";
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(plot, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    for (const wxSize& client : {wxSize(800, 500), wxSize(240, 120), wxSize(90, 60)}) {
+        frame->SetClientSize(client);
+        frame->Layout();
+        wx_test::Yield();
+        EXPECT_EQ(plot->GetSize(), frame->GetClientSize());
+        const wxRect area = plot->GetPlotArea()->GetRect();
+        EXPECT_GE(area.x, 0);
+        EXPECT_LE(area.GetRight(), plot->GetClientSize().x);
+    }
+    frame->Destroy();
+    wx_test::Yield();
 }
 
 } // namespace
