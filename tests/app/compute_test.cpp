@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 #include <wx/gauge.h>
 #include <wx/stattext.h>
@@ -22,6 +22,27 @@ int computed_count(const std::vector<wexal::AnalyseInfo>& results)
         if (r.validationError >= 0.0)
             ++n;
     return n;
+}
+
+// The time label's three numbers; ok when the label is exactly of the form
+// "<s>s of <est>s (est.), Mem: <bytes> Bytes.".
+struct TimeLine {
+    long s = -1, est = -1;
+    unsigned long long memory = 0;
+    bool ok = false;
+};
+
+TimeLine parse_time_line(const std::string& text)
+{
+    TimeLine t;
+    if (std::sscanf(text.c_str(), "%lds of %ld", &t.s, &t.est) != 2)
+        return t;
+    const std::string head = std::to_string(t.s) + "s of " + std::to_string(t.est) + "s (est.), Mem: ";
+    if (text.compare(0, head.size(), head) != 0 ||
+        std::sscanf(text.c_str() + head.size(), "%llu", &t.memory) != 1)
+        return t;
+    t.ok = text == head + std::to_string(t.memory) + " Bytes.";
+    return t;
 }
 
 // A click on the Compute button as the toolkit queues it.
@@ -57,12 +78,9 @@ TEST_F(FrameTest, ComputeDrawsTheSeriesAndTheBestVariants)
     EXPECT_EQ(frame->Gauge1->GetRange(), 8);
     EXPECT_EQ(frame->Gauge1->GetValue(), 7);
     EXPECT_EQ(frame->StaticText9->GetLabel(), "8/8");
-    const std::string time = frame->StaticText12->GetLabel().utf8_string();
-    std::smatch m;
-    ASSERT_TRUE(
-        std::regex_match(time, m, std::regex("([0-9]+)s of ([0-9]+)s \\(est\\.\\), Mem: ([0-9]+) Bytes\\.")))
-        << time;
-    EXPECT_GT(std::stoull(m[3].str()), 0u);
+    const TimeLine time = parse_time_line(frame->StaticText12->GetLabel().utf8_string());
+    ASSERT_TRUE(time.ok) << frame->StaticText12->GetLabel();
+    EXPECT_GT(time.memory, 0u);
 }
 
 TEST_F(FrameTest, QueuedStopEndsTheRunAfterTheCurrentVariant)
@@ -163,16 +181,18 @@ TEST_F(FrameTest, RunningStateShowsOnTheButton)
 
 TEST_F(FrameTest, ProgressDisplayAfterAVariant)
 {
+    frame->startComputation();
     frame->stopWatch.Start(12345);
     frame->settings->setGauge(2, 100);
     EXPECT_EQ(frame->Gauge1->GetRange(), 100);
     EXPECT_EQ(frame->Gauge1->GetValue(), 2);
     EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
-    const std::string time = frame->StaticText12->GetLabel().utf8_string();
-    // 12 s passed (the watch may have moved on by a second or so, never to 15).
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(
-        time, m, std::regex("(1[234])s of ([0-9]+)s \\(est\\.\\), Mem: ([1-9][0-9]*) Bytes\\.")))
-        << time;
-    EXPECT_EQ(std::stoi(m[2].str()), std::stoi(m[1].str()) * 100 / 3);
+    const TimeLine time = parse_time_line(frame->StaticText12->GetLabel().utf8_string());
+    ASSERT_TRUE(time.ok) << frame->StaticText12->GetLabel();
+    // 12 s passed (the watch may have moved on by a second or so).
+    EXPECT_GE(time.s, 12);
+    EXPECT_LE(time.s, 14);
+    EXPECT_EQ(time.est, time.s * 100 / 3);
+    EXPECT_GT(time.memory, 0u);
+    frame->endComputation();
 }
