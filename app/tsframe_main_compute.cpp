@@ -24,6 +24,20 @@ namespace
 ProgressPacer displayPacer;
 ProgressPacer loopPacer;
 bool loopForced = false;
+// The progress that the pacing has not shown yet; -1 when all is shown.
+int unshownI = -1;
+int unshownN = 0;
+
+void show_progress(TSFrameMain& f, int i, int n, long now)
+{
+    f.Gauge1->SetRange(n);
+    f.Gauge1->SetValue(i);
+    const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
+    f.StaticText9->SetLabel(line.count);
+    f.StaticText12->SetLabel(line.time);
+    f.Update();
+    unshownI = -1;
+}
 
 } // namespace
 
@@ -67,6 +81,7 @@ void TSFrameMain::startComputation()
     stopWatch.Start(0);
     displayPacer = ProgressPacer();
     loopPacer = ProgressPacer();
+    unshownI = -1;
 }
 
 void TSFrameMain::endComputation()
@@ -92,14 +107,12 @@ void TSFrameMain::setGauge(int i, int n)
     const long now = stopWatch.Time();
     // A Stop queued before the run is seen after its first variant.
     loopForced = i == 0;
-    if (!displayPacer.due(now, i == 0 || i == n - 1))
-        return;
-    Gauge1->SetRange(n);
-    Gauge1->SetValue(i);
-    const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
-    StaticText9->SetLabel(line.count);
-    StaticText12->SetLabel(line.time);
-    Update();
+    if (displayPacer.due(now, i == 0 || i == n - 1)) {
+        show_progress(*this, i, n, now);
+    } else {
+        unshownI = i;
+        unshownN = n;
+    }
 }
 
 void GUISettings::setGauge(int i, int n) { frame->setGauge(i, n); }
@@ -114,4 +127,7 @@ void GUISettings::watchGUI()
     // the toolkit refuses a nested one; it is skipped rather than asserted.
     if (wxTheApp)
         wxTheApp->Yield(true);
+    // The run ends here: the labels show where it stopped.
+    if (stopRequested && unshownI >= 0)
+        show_progress(*frame, unshownI, unshownN, frame->stopWatch.Time());
 }

@@ -196,3 +196,21 @@ TEST_F(FrameTest, ProgressDisplayAfterAVariant)
     EXPECT_GT(time.memory, 0u);
     frame->endComputation();
 }
+
+TEST_F(FrameTest, StoppedRunShowsTheVariantItStoppedAfter)
+{
+    frame->startComputation();
+    // A stopped watch keeps every step within one pacing interval.
+    frame->stopWatch.Pause();
+    frame->settings->setGauge(0, 100);
+    // Not shown yet.
+    frame->settings->setGauge(1, 100);
+    frame->settings->setGauge(2, 100);
+    ASSERT_EQ(frame->StaticText9->GetLabel(), "1/100");
+    queue_click(frame->Button5);
+    frame->settings->watchGUI();
+    EXPECT_TRUE(frame->settings->stopRequested);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
+    EXPECT_EQ(frame->Gauge1->GetValue(), 2);
+    frame->endComputation();
+}
