@@ -77,6 +77,30 @@ void draw_variant(TSFrameMain& f, wexal::AnalyseInfo& result, int k, const doubl
     entry.trendCurveIndex = f.plot->GetCurveCount() - 1;
 }
 
+// A refit of the view lays the axes out again, which costs more than the
+// rest of a redraw; one fit after the last curve gives the view that a fit
+// after every added curve would end with.
+class SingleFit
+{
+  public:
+    explicit SingleFit(wxPlotCtrl* plot) : plot(plot), fit(plot->GetFitOnNewCurve())
+    {
+        plot->SetFitOnNewCurve(false);
+    }
+    ~SingleFit()
+    {
+        plot->SetFitOnNewCurve(fit);
+        if (fit)
+            plot->FitView(false);
+    }
+    SingleFit(const SingleFit&) = delete;
+    SingleFit& operator=(const SingleFit&) = delete;
+
+  private:
+    wxPlotCtrl* plot;
+    bool fit;
+};
+
 void redraw(TSFrameMain& f, bool selected)
 {
     if (!f.analyzer || f.analyzer->analysedSeries.empty())
@@ -87,6 +111,7 @@ void redraw(TSFrameMain& f, bool selected)
     const std::vector<int> order = selected ? chosen_results(f.settings->selectedPredictors, count)
                                             : first_results(f.settings->nVisible, count);
 
+    SingleFit fit(f.plot);
     f.resetPlot();
     const int V = f.settings->nValidation;
     doubleVector values = serie.serieData.getValues();
@@ -106,7 +131,8 @@ void redraw(TSFrameMain& f, bool selected)
         DrawnVariant entry;
         entry.resultIndex = k;
         try {
-            draw_variant(f, serie.variantResults[static_cast<std::size_t>(k)], k, values, learn, lines, entry);
+            draw_variant(f, serie.variantResults[static_cast<std::size_t>(k)], k, values, learn, lines,
+                         entry);
         } catch (ESyntax* e) {
             delete e;
         } catch (...) {

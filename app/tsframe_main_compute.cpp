@@ -11,9 +11,35 @@
 #include "app/exception_message.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/progress_line.h"
+#include "app/progress_pacer.h"
 #include "app/ts_prediction_app.h"
 #include "kit/plot/generic_pen.h"
 #include "kit/sysinfo/process_memory.h"
+
+namespace
+{
+
+// One run at a time in the one thread: the pacing of the run in progress,
+// started afresh by every run.
+ProgressPacer displayPacer;
+ProgressPacer loopPacer;
+bool loopForced = false;
+// The progress that the pacing has not shown yet; -1 when all is shown.
+int unshownI = -1;
+int unshownN = 0;
+
+void show_progress(TSFrameMain& f, int i, int n, long now)
+{
+    f.Gauge1->SetRange(n);
+    f.Gauge1->SetValue(i);
+    const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
+    f.StaticText9->SetLabel(line.count);
+    f.StaticText12->SetLabel(line.time);
+    f.Update();
+    unshownI = -1;
+}
+
+} // namespace
 
 void TSFrameMain::Compute()
 {
@@ -53,6 +79,9 @@ void TSFrameMain::startComputation()
     Button5->SetLabel("Stop");
     Button5->SetBackgroundColour(*wxRED);
     stopWatch.Start(0);
+    displayPacer = ProgressPacer();
+    loopPacer = ProgressPacer();
+    unshownI = -1;
 }
 
 void TSFrameMain::endComputation()
@@ -75,20 +104,30 @@ void TSFrameMain::Recompute()
 
 void TSFrameMain::setGauge(int i, int n)
 {
-    Gauge1->SetRange(n);
-    Gauge1->SetValue(i);
-    const ProgressLine line = progress_line(i, n, stopWatch.Time(), sysinfo::resident_set_size());
-    StaticText9->SetLabel(line.count);
-    StaticText12->SetLabel(line.time);
-    Update();
+    const long now = stopWatch.Time();
+    // A Stop queued before the run is seen after its first variant.
+    loopForced = i == 0;
+    if (displayPacer.due(now, i == 0 || i == n - 1)) {
+        show_progress(*this, i, n, now);
+    } else {
+        unshownI = i;
+        unshownN = n;
+    }
 }
 
 void GUISettings::setGauge(int i, int n) { frame->setGauge(i, n); }
 
 void GUISettings::watchGUI()
 {
+    const bool force = loopForced;
+    loopForced = false;
+    if (!loopPacer.due(frame->stopWatch.Time(), force))
+        return;
     // Inside another Yield (a handler run from the event loop's own Yield)
     // the toolkit refuses a nested one; it is skipped rather than asserted.
     if (wxTheApp)
         wxTheApp->Yield(true);
+    // The run ends here: the labels show where it stopped.
+    if (stopRequested && unshownI >= 0)
+        show_progress(*frame, unshownI, unshownN, frame->stopWatch.Time());
 }

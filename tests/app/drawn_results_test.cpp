@@ -21,12 +21,10 @@ TEST(ResultsToDraw, ChosenKeepOrderAndRepeats)
         int count;
         std::vector<int> drawn;
     } cases[] = {
-        {{3, 0, 3, 99, 1}, 50, {2, 2, 0}},
-        {{0, 0, 0, 0, 0}, 50, {}},
-        {{50, 51, -2, 1, 0}, 50, {49, 0}},
-        {{1, 2, 3, 4, 5}, 0, {}},
-        {{5, 4, 3, 2, 1}, 3, {2, 1, 0}},
+        {{3, 0, 3, 99, 1}, 50, {2, 2, 0}}, {{0, 0, 0, 0, 0}, 50, {}},       {{50, 51, -2, 1, 0}, 50, {49, 0}},
+        {{1, 2, 3, 4, 5}, 0, {}},          {{5, 4, 3, 2, 1}, 3, {2, 1, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chosen_results(c.numbers, c.count), c.drawn) << c.numbers[0] << "," << c.numbers[1] << ",...";
+        EXPECT_EQ(chosen_results(c.numbers, c.count), c.drawn)
+            << c.numbers[0] << "," << c.numbers[1] << ",...";
 }

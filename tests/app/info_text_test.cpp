@@ -117,7 +117,6 @@ TEST(InfoText, DetailsKeyIsPlainText)
     EXPECT_EQ(details_key(12), "No.12");
     app_test::CommaLocale comma;
     EXPECT_EQ(details_key(1568), "No.1568");
-
 }
 
 TEST(InfoText, DetailsSearchIsPlainText)
