@@ -3,7 +3,7 @@
 #include <locale>
 #include <sstream>
 
-#include "fuzzy/syntax_error.h"
+#include "forecast/failure_dropping.h"
 
 namespace
 {
@@ -37,14 +37,8 @@ std::string info_line(const wexal::AnalyseInfo& info, int k, int nTesting)
 std::string info_detailed(wexal::AnalyseInfo& info, int k, int nTesting)
 {
     std::string entry = info_head(info, k, nTesting);
-    try {
-        const std::string description = info.variant->getDescription();
-        entry += ", " + description;
-    } catch (ESyntax* e) {
-        delete e;
-    } catch (...) {
-        // The entry is written without the description.
-    }
+    // An entry whose description fails is written without it.
+    wexal::completes([&] { entry += ", " + info.variant->getDescription(); });
     return entry + "\n\n";
 }
 

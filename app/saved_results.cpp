@@ -3,7 +3,7 @@
 #include <fstream>
 #include <locale>
 
-#include "fuzzy/syntax_error.h"
+#include "forecast/failure_dropping.h"
 #include "numeric/formatting.h"
 
 namespace
@@ -49,20 +49,10 @@ SavedVariant DescribeSavedVariant(wexal::AnalyseInfo& info, int number)
     v.number = number;
     v.validationError = info.validationError;
     v.testingError = info.testingError;
-    try {
-        v.name = info.predictorName();
-    } catch (ESyntax* e) {
-        delete e;
-    } catch (...) {
-        // A variant without a usable name is still saved with its values.
-    }
-    try {
-        v.description = info.variant->getDescription();
-    } catch (ESyntax* e) {
-        delete e;
-    } catch (...) {
-        // Left out; the comma before it stays.
-    }
+    // A variant without a usable name is still saved with its values.
+    wexal::completes([&] { v.name = info.predictorName(); });
+    // Left out when it fails; the comma before it stays.
+    v.description = wexal::description_or_empty(*info.variant);
     return v;
 }
 

@@ -20,8 +20,8 @@ struct SavedPoint {
 struct SavedVariant {
     int number = 0; // written after "Prediction No.:" or "selected prediction No.:"
     std::string name;
-    double validationError = -1.0;
-    double testingError = -1.0;
+    double validationError = wexal::notComputed;
+    double testingError = wexal::notComputed;
     std::string description;
     std::vector<SavedPoint> curve;
     std::vector<SavedPoint> trendCycle;

@@ -9,9 +9,9 @@
 #include "app/colour_table.h"
 #include "app/drawn_results.h"
 #include "app/plot_ctrl_custom.h"
+#include "forecast/failure_dropping.h"
 #include "forecast/select.h"
 #include "forecast/trend_season_serie.h"
-#include "fuzzy/syntax_error.h"
 #include "kit/plot/generic_pen.h"
 #include "kit/plot/plot_data.h"
 
@@ -130,14 +130,11 @@ void redraw(TSFrameMain& f, bool selected)
     for (int k : order) {
         DrawnVariant entry;
         entry.resultIndex = k;
-        try {
+        // What a failing variant drew so far stays; the next one is drawn.
+        wexal::completes([&] {
             draw_variant(f, serie.variantResults[static_cast<std::size_t>(k)], k, values, learn, lines,
                          entry);
-        } catch (ESyntax* e) {
-            delete e;
-        } catch (...) {
-            // What the variant drew so far stays; the next one is drawn.
-        }
+        });
         f.drawn.add(entry);
     }
 }
