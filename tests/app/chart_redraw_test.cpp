@@ -268,10 +268,9 @@ class ScriptedVariant : public wexal::TrendSeasonSerie
 {
   public:
     ScriptedVariant(Step failAt, unsigned wholeSize)
-        : wexal::TrendSeasonSerie(
-              yasper::ptr<wexal::TrendProducer>(new LineTrend(failAt == Step::TrendCycle, wholeSize)),
-              yasper::ptr<wexal::SeasonProducer>(new wexal::SeasonProducer(1, 12)),
-              yasper::ptr<wexal::Decomposer>(new wexal::AdditiveDecomposer(0))),
+        : wexal::TrendSeasonSerie(yasper::make_ptr<LineTrend>(failAt == Step::TrendCycle, wholeSize),
+                                  yasper::make_ptr<wexal::SeasonProducer>(1, 12),
+                                  yasper::make_ptr<wexal::AdditiveDecomposer>(0)),
           failAt(failAt), wholeSize(wholeSize)
     {
     }
@@ -337,8 +336,7 @@ TEST_F(ChartTest, VariantFailingAtEachStepKeepsWhatItDrew)
         SCOPED_TRACE(static_cast<int>(c.step));
         results() = computed;
         results()[1] = wexal::AnalyseInfo(
-            yasper::ptr<wexal::Predictor>(new ScriptedVariant(c.step, static_cast<unsigned>(series.size()))),
-            0.5, -1.0);
+            yasper::make_ptr<ScriptedVariant>(c.step, static_cast<unsigned>(series.size())), 0.5, -1.0);
         redraw();
 
         ASSERT_EQ(frame->plot->GetCurveCount(), c.curves);
@@ -372,8 +370,7 @@ TEST_F(ChartTest, VariantFailingAtEachStepKeepsWhatItDrew)
 TEST_F(ChartTest, ActiveCurveFindsItsLineAcrossAFailedVariant)
 {
     results()[1] = wexal::AnalyseInfo(
-        yasper::ptr<wexal::Predictor>(new ScriptedVariant(Step::Fit, static_cast<unsigned>(series.size()))),
-        0.5, -1.0);
+        yasper::make_ptr<ScriptedVariant>(Step::Fit, static_cast<unsigned>(series.size())), 0.5, -1.0);
     redraw();
     // Drawn position 3 is result 2, whose line is the second of the pane.
     long from = 0, to = 0;

@@ -45,7 +45,7 @@ class Described : public wexal::Predictor
 wexal::AnalyseInfo result(const std::string& name, double validation, double testing,
                           Describe how = Describe::Text)
 {
-    return wexal::AnalyseInfo(yasper::ptr<wexal::Predictor>(new Described(name, how)), validation, testing);
+    return wexal::AnalyseInfo(yasper::make_ptr<Described>(name, how), validation, testing);
 }
 
 struct LineCase {

@@ -215,7 +215,7 @@ TEST(SavedResults, ADescriptionThatThrowsIsLeftOut)
         const char* description;
     } cases[] = {{0, "a description"}, {1, ""}, {2, ""}};
     for (const auto& c : cases) {
-        wexal::AnalyseInfo info(yasper::ptr<wexal::Predictor>(new Described(c.fault)), -1.0, 2.5);
+        wexal::AnalyseInfo info(yasper::make_ptr<Described>(c.fault), -1.0, 2.5);
         const SavedVariant v = DescribeSavedVariant(info, 3);
         EXPECT_EQ(v.number, 3);
         EXPECT_EQ(v.name, "T(x)");
