@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "fuzzy/linguistic_settings.h"
+
 namespace
 {
 
@@ -165,4 +167,38 @@ TEST(LingTermConstruction, FieldsStartAsGiven)
     EXPECT_EQ(t.m_rightCoef, 4.5);
     EXPECT_EQ(t.m_userIndex, 0);
     EXPECT_EQ(t.m_sign, 0);
+}
+
+// The named codes are the indexes of the vocabulary tables, and the settings'
+// lookups give a built-in word its code: a renumbered name would read every
+// hedge and term of a rule cell as another one.
+TEST(LingTermCodes, NamesAreTheIndexesTheLookupsGive)
+{
+    struct Case {
+        const char* word;
+        int code;
+        bool hedge;
+    };
+    const Case cases[] = {
+        {"ex", HEDGE_EX, true},       {"si", HEDGE_SI, true},    {"ve", HEDGE_VE, true},
+        {"ra", HEDGE_RA, true},       {"ml", HEDGE_ML, true},    {"ro", HEDGE_RO, true},
+        {"qr", HEDGE_QR, true},       {"vr", HEDGE_VR, true},    {"sm", atSmall, false},
+        {"me", atMedium, false},      {"bi", atBig, false},      {"ze", atZero, false},
+        {"-sm", atMinusSmall, false}, {"+bi", atPlusBig, false},
+    };
+    CLinguisticSettings settings(-1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        std::string text = c.word;
+        char* cursor = &text[0];
+        const int found = c.hedge ? settings.getModI(cursor) : settings.getTermI(cursor);
+        ASSERT_TRUE(isBuiltinWord(found));
+        EXPECT_EQ(builtinWordIndex(found), c.code);
+        EXPECT_EQ(builtinWordCode(c.code), found);
+        EXPECT_STREQ(c.hedge ? CLingVocabulary::modifAbbrevs[c.code] : CLingVocabulary::atTermAbbrevs[c.code],
+                     c.word);
+    }
+    EXPECT_EQ(HEDGE_VR + 1, CLingVocabulary::modifCount);
+    EXPECT_TRUE(isSideOrMedium(atSmall) && isSideOrMedium(atMedium) && isSideOrMedium(atBig));
+    EXPECT_FALSE(isSideOrMedium(atZero) || isSideOrMedium(TERM_UNDEF) || isSideOrMedium(atPlusSmall));
 }
