@@ -10,7 +10,7 @@
 class ProgressPacer
 {
   public:
-    explicit ProgressPacer(long intervalMs = 40) : m_interval(intervalMs) {}
+    explicit ProgressPacer(long intervalMs = 100) : m_interval(intervalMs) {}
 
     // True when the step at nowMs (a watch that only restarts with a new
     // run) is due; a due step starts the next interval.

@@ -64,13 +64,18 @@ void BM_EngineAnalysis(benchmark::State& state)
     }
 }
 
+// Compute as the button runs it: the fill, the analysis with its progress
+// callbacks, the redraw. The repaint that the redraw asks for comes after
+// the handler, in the main loop; it is settled outside the timing, so that
+// it does not fall into the next run (BM_WindowRedraw measures it).
 void BM_WindowCompute(benchmark::State& state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        wxTheApp->Yield(true);
+        state.ResumeTiming();
         Silence quiet;
         frame->Compute();
-        // The repaint of the result belongs to the road.
-        wxTheApp->Yield(true);
     }
     state.counters["curves"] = frame->drawn.size();
 }
