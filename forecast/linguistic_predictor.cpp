@@ -3,7 +3,7 @@
 #include <sstream>
 #include <vector>
 
-#include "rulebase/create_rulebase.h"
+#include "forecast/learned_rulebase_memo.h"
 #include "rulebase/rulebase.h"
 
 namespace wexal
@@ -74,7 +74,7 @@ doubleMatrix LinguisticPredictor::getLearningMatrix()
 void LinguisticPredictor::getReady()
 {
     const doubleMatrix rows = getLearningMatrix();
-    ruleBase = yasper::ptr<CRuleBase>(create_rulebase(rows));
+    ruleBase = learned_rulebase(rows);
 }
 
 double LinguisticPredictor::computePrediction(unsigned a)
