@@ -64,6 +64,25 @@ void BM_EngineAnalysis(benchmark::State& state)
     }
 }
 
+// The analysis with the window's own callbacks (progress display and event
+// loop), without the redraw.
+void BM_WindowAnalysis(benchmark::State& state)
+{
+    frame->LoadSettings();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wxTheApp->Yield(true);
+        state.ResumeTiming();
+        Silence quiet;
+        frame->startComputation();
+        wexal::DataAnalyzer analyzer(frame->settings.get(), 12);
+        analyzer.serieValues = *currentSerieValues;
+        analyzer.analyze("");
+        frame->endComputation();
+        benchmark::DoNotOptimize(analyzer.analysedSeries.at(0).variantResults[0].validationError);
+    }
+}
+
 // Compute as the button runs it: the fill, the analysis with its progress
 // callbacks, the redraw. The repaint that the redraw asks for comes after
 // the handler, in the main loop; it is settled outside the timing, so that
@@ -109,6 +128,7 @@ void BM_ProgressPerVariant(benchmark::State& state)
 }
 
 BENCHMARK(BM_EngineAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowCompute)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressPerVariant)->Unit(benchmark::kMicrosecond);
