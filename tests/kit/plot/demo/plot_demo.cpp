@@ -6,6 +6,9 @@
 //                             that each curve's colour is on it; the exit
 //                             status says whether they all are
 //   plot_demo --close-after MS  closes the window after MS milliseconds
+//   plot_demo --size WxH      the window's size (900x520 by default)
+//   plot_demo --scale F       multiplies every value by F (large values
+//                             show the exponent notation of the labels)
 
 #include "kit/plot/plot_ctrl.h"
 
@@ -24,6 +27,8 @@
 
 namespace
 {
+
+double g_scale = 1.0;
 
 struct DemoCurve {
     const char* name;
@@ -58,7 +63,7 @@ void Fill(wxPlotCtrl* plot)
                 y = 120 + 2.2 * i;
             else if (c > 0 && i >= n - 18)
                 y = Series(i) + (static_cast<double>(c) - 2.5) * 6 * std::cos(i * 0.9);
-            data->SetValue(i, i + 1, y);
+            data->SetValue(i, i + 1, y * g_scale);
         }
         data->SetPens(wxGenericPen(kCurves[c].colour, kCurves[c].width, kCurves[c].style));
         data->SetName(kCurves[c].name);
@@ -91,8 +96,15 @@ class DemoApp : public wxApp
                 m_check = true;
             else if (argv[i] == "--close-after" && i + 1 < argc)
                 argv[++i].ToLong(&m_closeAfter);
+            else if (argv[i] == "--size" && i + 1 < argc) {
+                long w = 0, h = 0;
+                const wxString size = argv[++i];
+                if (size.BeforeFirst('x').ToLong(&w) && size.AfterFirst('x').ToLong(&h) && w > 0 && h > 0)
+                    m_size = wxSize(static_cast<int>(w), static_cast<int>(h));
+            } else if (argv[i] == "--scale" && i + 1 < argc)
+                argv[++i].ToCDouble(&g_scale);
         }
-        m_frame = new wxFrame(nullptr, wxID_ANY, "Kelvaro chart", wxPoint(0, 0), wxSize(900, 520));
+        m_frame = new wxFrame(nullptr, wxID_ANY, "Kelvaro chart", wxPoint(0, 0), m_size);
         m_plot = new wxPlotCtrl(m_frame, wxID_ANY);
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         sizer->Add(m_plot, 1, wxEXPAND);
@@ -101,7 +113,12 @@ class DemoApp : public wxApp
         m_frame->Show();
         if (m_check || m_closeAfter > 0) {
             m_timer.Bind(wxEVT_TIMER, &DemoApp::OnTimer, this);
-            m_timer.StartOnce(m_check ? 700 : static_cast<int>(m_closeAfter));
+            // The check looks again every 100 ms until the X server shows
+            // the curves, for at most 10 s (a busy machine maps slowly).
+            if (m_check)
+                m_timer.Start(100);
+            else
+                m_timer.StartOnce(static_cast<int>(m_closeAfter));
         }
         return true;
     }
@@ -115,13 +132,19 @@ class DemoApp : public wxApp
   private:
     void OnTimer(wxTimerEvent&)
     {
-        if (m_check)
-            m_result = Check();
+        if (m_check) {
+            const bool last = ++m_looks >= 100;
+            m_result = Check(last);
+            if (m_result != 0 && !last)
+                return;
+            m_timer.Stop();
+        }
         m_frame->Close();
     }
 
-    // Reads back what the X server shows of the plot area.
-    int Check()
+    // Reads back what the X server shows of the plot area; report says
+    // whether to name the colours that are missing.
+    int Check(bool report)
     {
         wxWindow* area = m_plot->GetPlotArea();
         const wxRect onScreen(area->GetScreenPosition(), area->GetClientSize());
@@ -135,8 +158,9 @@ class DemoApp : public wxApp
         int missing = 0;
         for (const DemoCurve& c : kCurves) {
             if (!HasColour(image, c.colour)) {
-                std::fprintf(stderr, "the colour of %s (%d, %d, %d) is not on the screen\n", c.name,
-                             c.colour.Red(), c.colour.Green(), c.colour.Blue());
+                if (report)
+                    std::fprintf(stderr, "the colour of %s (%d, %d, %d) is not on the screen\n", c.name,
+                                 c.colour.Red(), c.colour.Green(), c.colour.Blue());
                 ++missing;
             }
         }
@@ -148,7 +172,9 @@ class DemoApp : public wxApp
     wxFrame* m_frame = nullptr;
     wxPlotCtrl* m_plot = nullptr;
     wxTimer m_timer;
+    wxSize m_size{900, 520};
     bool m_check = false;
+    int m_looks = 0;
     long m_closeAfter = 0;
     int m_result = 0;
 };
