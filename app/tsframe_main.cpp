@@ -23,6 +23,17 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
                                 wxBORDER_SIMPLE, "X");
 
     SplitterWindow4->SetSashPosition(420, true);
+    // The chart is what a user reads: once the window has its real size, it
+    // gets the larger share below the settings, and any room the window gains
+    // later goes to it too (the designed middle sash fits a smaller toolkit).
+    SplitterWindow1->SetSashGravity(0.0);
+    SplitterWindow2->SetSashGravity(1.0);
+    SplitterWindow3->SetSashGravity(0.0);
+    CallAfter([this] {
+        const int height = SplitterWindow2->GetClientSize().GetHeight();
+        if (height > 0)
+            SplitterWindow2->SetSashPosition(height / 2);
+    });
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
