@@ -4,13 +4,20 @@
 // themselves on a short series (a repaint is near a millisecond, a turn of
 // the loop some tens of microseconds, a variant about a hundred), so they
 // happen at most once per interval, and whenever the caller insists: the
-// first variant (a Stop already queued is seen at once) and the last (the
-// labels end on the final count).
+// event loop after the first variant (a Stop already queued is seen at
+// once), the labels at the last (they end on the final count).
 
 class ProgressPacer
 {
   public:
-    explicit ProgressPacer(long intervalMs = 40) : m_interval(intervalMs) {}
+    explicit ProgressPacer(long intervalMs = 100) : m_interval(intervalMs) {}
+
+    // A new run at nowMs: its first step is due one interval later.
+    void restart(long nowMs)
+    {
+        m_started = true;
+        m_last = nowMs;
+    }
 
     // True when the step at nowMs (a watch that only restarts with a new
     // run) is due; a due step starts the next interval.

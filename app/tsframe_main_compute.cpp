@@ -28,14 +28,15 @@ bool loopForced = false;
 int unshownI = -1;
 int unshownN = 0;
 
-void show_progress(TSFrameMain& f, int i, int n, long now)
+void show_progress(TSFrameMain& f, int i, int n, long now, bool repaint = true)
 {
     f.Gauge1->SetRange(n);
     f.Gauge1->SetValue(i);
     const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
     f.StaticText9->SetLabel(line.count);
     f.StaticText12->SetLabel(line.time);
-    f.Update();
+    if (repaint)
+        f.Update();
     unshownI = -1;
 }
 
@@ -79,8 +80,8 @@ void TSFrameMain::startComputation()
     Button5->SetLabel("Stop");
     Button5->SetBackgroundColour(*wxRED);
     stopWatch.Start(0);
-    displayPacer = ProgressPacer();
-    loopPacer = ProgressPacer();
+    displayPacer.restart(0);
+    loopPacer.restart(0);
     unshownI = -1;
 }
 
@@ -107,8 +108,9 @@ void TSFrameMain::setGauge(int i, int n)
     const long now = stopWatch.Time();
     // A Stop queued before the run is seen after its first variant.
     loopForced = i == 0;
-    if (displayPacer.due(now, i == 0 || i == n - 1)) {
-        show_progress(*this, i, n, now);
+    // The last variant's labels are painted with the result, right after.
+    if (displayPacer.due(now, i == n - 1)) {
+        show_progress(*this, i, n, now, i != n - 1);
     } else {
         unshownI = i;
         unshownN = n;

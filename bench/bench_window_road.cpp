@@ -64,13 +64,37 @@ void BM_EngineAnalysis(benchmark::State& state)
     }
 }
 
+// The analysis with the window's own callbacks (progress display and event
+// loop), without the redraw.
+void BM_WindowAnalysis(benchmark::State& state)
+{
+    frame->LoadSettings();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wxTheApp->Yield(true);
+        state.ResumeTiming();
+        Silence quiet;
+        frame->startComputation();
+        wexal::DataAnalyzer analyzer(frame->settings.get(), 12);
+        analyzer.serieValues = *currentSerieValues;
+        analyzer.analyze("");
+        frame->endComputation();
+        benchmark::DoNotOptimize(analyzer.analysedSeries.at(0).variantResults[0].validationError);
+    }
+}
+
+// Compute as the button runs it: the fill, the analysis with its progress
+// callbacks, the redraw. The repaint that the redraw asks for comes after
+// the handler, in the main loop; it is settled outside the timing, so that
+// it does not fall into the next run (BM_WindowRedraw measures it).
 void BM_WindowCompute(benchmark::State& state)
 {
     for (auto _ : state) {
+        state.PauseTiming();
+        wxTheApp->Yield(true);
+        state.ResumeTiming();
         Silence quiet;
         frame->Compute();
-        // The repaint of the result belongs to the road.
-        wxTheApp->Yield(true);
     }
     state.counters["curves"] = frame->drawn.size();
 }
@@ -90,6 +114,47 @@ void BM_WindowRedraw(benchmark::State& state)
     }
 }
 
+// In turns, so that a change of the machine's load falls on all alike: the
+// engine's analysis, the same analysis through the window's callbacks, and
+// the window's Compute (that analysis and the redraw, which prepares each
+// drawn variant again on the learning values and on the whole series).
+// Their times and the window's ratios to the engine.
+void BM_WindowOverEngine(benchmark::State& state)
+{
+    QuietSettings quiet;
+    frame->LoadSettings();
+    static_cast<wexal::Settings&>(quiet) = *frame->settings;
+    double engine = 0.0, callbacks = 0.0, compute = 0.0;
+    for (auto _ : state) {
+        Silence silence;
+        wxTheApp->Yield(true);
+        wxStopWatch watch;
+        {
+            wexal::DataAnalyzer analyzer(&quiet, 12);
+            analyzer.serieValues = *currentSerieValues;
+            analyzer.analyze("");
+        }
+        engine += watch.TimeInMicro().ToDouble();
+        watch.Start();
+        {
+            frame->startComputation();
+            wexal::DataAnalyzer analyzer(frame->settings.get(), 12);
+            analyzer.serieValues = *currentSerieValues;
+            analyzer.analyze("");
+            frame->endComputation();
+        }
+        callbacks += watch.TimeInMicro().ToDouble();
+        wxTheApp->Yield(true);
+        watch.Start();
+        frame->Compute();
+        compute += watch.TimeInMicro().ToDouble();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engine / runs / 1000.0;
+    state.counters["callbacks_ratio"] = engine > 0.0 ? callbacks / engine : 0.0;
+    state.counters["compute_ratio"] = engine > 0.0 ? compute / engine : 0.0;
+}
+
 // What the engine's two callbacks cost per variant during a run.
 void BM_ProgressPerVariant(benchmark::State& state)
 {
@@ -104,7 +169,9 @@ void BM_ProgressPerVariant(benchmark::State& state)
 }
 
 BENCHMARK(BM_EngineAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowCompute)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowOverEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressPerVariant)->Unit(benchmark::kMicrosecond);
 

@@ -197,20 +197,40 @@ TEST_F(FrameTest, ProgressDisplayAfterAVariant)
     frame->endComputation();
 }
 
-TEST_F(FrameTest, StoppedRunShowsTheVariantItStoppedAfter)
+TEST_F(FrameTest, ProgressIsPacedAndAStoppedRunShowsWhereItStopped)
 {
     frame->startComputation();
-    // A stopped watch keeps every step within one pacing interval.
-    frame->stopWatch.Pause();
+    // The watch is set and held for each step, in the engine's order of
+    // calls: progress, then a turn of the event loop.
+    const auto at = [this](long ms) {
+        frame->stopWatch.Start(ms);
+        frame->stopWatch.Pause();
+    };
+    at(0);
     frame->settings->setGauge(0, 100);
-    // Not shown yet.
+    frame->settings->watchGUI();
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "--");
+    at(50);
     frame->settings->setGauge(1, 100);
+    frame->settings->watchGUI();
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "--");
+    at(150);
     frame->settings->setGauge(2, 100);
-    ASSERT_EQ(frame->StaticText9->GetLabel(), "1/100");
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
+    frame->settings->watchGUI();
+    at(160);
+    frame->settings->setGauge(3, 100);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
+    // A Stop waits in the queue; the next turn of the loop takes it, and
+    // the labels show the variant the run stops after.
     queue_click(frame->Button5);
+    at(170);
+    frame->settings->watchGUI();
+    EXPECT_FALSE(frame->settings->stopRequested);
+    at(260);
     frame->settings->watchGUI();
     EXPECT_TRUE(frame->settings->stopRequested);
-    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
-    EXPECT_EQ(frame->Gauge1->GetValue(), 2);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "4/100");
+    EXPECT_EQ(frame->Gauge1->GetValue(), 3);
     frame->endComputation();
 }

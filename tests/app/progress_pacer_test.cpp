@@ -32,3 +32,17 @@ TEST(ProgressPacer, ManyFastStepsShowRarely)
     EXPECT_GE(shown, 4);
     EXPECT_LE(shown, 6);
 }
+
+TEST(ProgressPacer, RestartedRunWaitsOneInterval)
+{
+    ProgressPacer pacer(100);
+    pacer.restart(0);
+    EXPECT_FALSE(pacer.due(0));
+    EXPECT_FALSE(pacer.due(99));
+    EXPECT_TRUE(pacer.due(0, true));
+    EXPECT_TRUE(pacer.due(100));
+    // A run restarted on a watch that went back to 0.
+    pacer.restart(0);
+    EXPECT_FALSE(pacer.due(60));
+    EXPECT_TRUE(pacer.due(130));
+}
