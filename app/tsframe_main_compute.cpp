@@ -89,7 +89,9 @@ void TSFrameMain::endComputation()
 {
     settings->stopRequested = false;
     Button5->SetLabel("Compute");
-    Button5->SetBackgroundColour(*wxLIGHT_GREY);
+    // Back to the look of the other buttons: a fixed light grey is the old
+    // native face on one platform, and on GTK it looks like a disabled button.
+    Button5->SetBackgroundColour(wxNullColour);
 }
 
 void TSFrameMain::Recompute()

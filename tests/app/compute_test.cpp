@@ -175,7 +175,7 @@ TEST_F(FrameTest, RunningStateShowsOnTheButton)
 
     frame->endComputation();
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
-    EXPECT_EQ(frame->Button5->GetBackgroundColour(), wxColour(192, 192, 192));
+    EXPECT_EQ(frame->Button5->GetBackgroundColour(), frame->Button1->GetBackgroundColour());
     EXPECT_FALSE(frame->settings->stopRequested);
 }
 

@@ -492,6 +492,13 @@ TEST(TSFrameEvents, EachSourceReachesItsOperation)
          {"PlotCursorChanging"}},
         {"chart clicked", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_CLICKED); }, {"PlotPointDown"}},
         {"chart double click", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_DOUBLECLICKED); }, {}},
+        {"chart error", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_ERROR); }, {"PlotPointDown"}},
+        {"chart view changing",
+         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_VIEW_CHANGING); },
+         {"PlotPointDown"}},
+        {"chart view changed",
+         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_VIEW_CHANGED); },
+         {"PlotPointDown"}},
         {"grid cell click",
          [](RecordingFrame& f) {
              wxGridEvent ev(f.Grid1->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, f.Grid1, 0, 0);
