@@ -14,8 +14,10 @@
 //
 // The operations are spread over several sources by concern: the data model
 // (rulebase.cpp), the meanings (rulebase_meanings.cpp) and construction,
-// rules and the inference entry (rulebase_construction.cpp).
+// rules and the inference entry (rulebase_construction.cpp), and the text
+// file (rulebase_file.cpp).
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,11 @@ class CRuleBase
     explicit CRuleBase(enums::typeOfBase type);
     // No variables, no rules and no inference method.
     CRuleBase();
+    // Reads the rule-base text file at path; the base is named after path.
+    // A file that cannot be read or is malformed throws ESyntax* (an
+    // ESyntaxRB* when cells do not parse, its rule base then null) and no
+    // rule base is made.
+    explicit CRuleBase(char* path);
     CRuleBase(const CRuleBase&) = delete;
     CRuleBase& operator=(const CRuleBase&) = delete;
     ~CRuleBase();
@@ -241,6 +248,7 @@ class CRuleBase
     // Clamps the crisp inputs in the caller's array to the antecedent
     // contexts, infers and defuzzifies; the output of succedent 0. Throws
     // std::logic_error for a base without antecedents, succedents or methods
+    // (or with a method for fuzzy input)
     // and std::domain_error for an input that is not finite (the array is
     // then left as it was).
     double doInference(InfInput in);
@@ -284,6 +292,18 @@ class CRuleBase
     // "a1 | a2 => s1" into dst, which must have room for the whole line.
     // Returns 0.
     int rule2str(int r, char* dst) const;
+
+    // Text file (rulebase_file.cpp).
+    // Writes the base to path (created or truncated): 0, or -1 when the file
+    // cannot be opened or written.
+    int savetofile(char* path);
+    // Writes the base to f and closes it: 0, or -1 when a write failed.
+    int save(FILE* f);
+    // Writes the block of antecedent (side 0) or succedent (side 1) n. Returns 0.
+    int writeFVar(FILE* f, int side, int n);
+    // The key of the first table row holding the method; "" when none does.
+    static const char* getInfName(TInfMethod fn);
+    static const char* getDefName(TDefuzzMethod fn);
 
     static const TInfMethodRow m_infTable[infTableSize];
     static const TInfMethodRow m_infCrispTable[infCrispTableSize];
