@@ -53,6 +53,11 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     int getTermI(char*& cursor) override;
     int getModI(char*& cursor) override;
     int getOpI(char*& cursor) override;
+    // The checker's words: the hedges, connectives and terms of the
+    // evaluative language first, then those of the base settings.
+    bool checkFMod() override;
+    bool checkOp() override;
+    bool checkTerm() override;
 
     // The typical value of an unsigned record with term 0-3, on the
     // normalised context.
@@ -61,6 +66,9 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     virtual int findSuitableTerm(double x, CLingTerm* record, int mode);
     // The same, with a shorter list of hedges and the user terms as well.
     virtual int findSuitableTerm2(double x, CLingTerm* record, int mode);
+    // 1 when expression a lies before b on the scale, 0 when not, -1 when
+    // either has a syntax error or the texts cannot be ordered.
+    virtual int isLess(char* a, char* b);
 
     // The first record of this (term, hedge) pair, or null.
     const CLingTerm* findRecord(int term, int hedge) const;

@@ -44,13 +44,6 @@ template <class Array> void deleteAll(Array& elements)
     elements.RemoveAll();
 }
 
-[[noreturn]] void notAvailable(const char* what, int position, const char* text)
-{
-    throw new ESyntax(what, position, text);
-}
-
-const char* const checkerMissing = "syntax checker not available";
-
 } // namespace
 
 // CSettings
@@ -62,13 +55,12 @@ CSettings::CSettings(double low, double high) : m_mainUniv(low, high, 1), m_pars
 
 CSettings::~CSettings() { delete m_parser; }
 
-ESyntax* CSettings::checkSyntax(char* text) { return new ESyntax(checkerMissing, 0, text); }
-
 // CBasicSettings
 
 CBasicSettings::CBasicSettings(double low, double high)
     : CSettings(low, high), m_bipolar(0), m_checkPos(0), m_checkText(nullptr), m_afterBlank(false),
-      m_translate(false), m_translation(nullptr), m_checkTerm(nullptr)
+      m_translate(false), m_translation(nullptr), m_checkTerm(nullptr), m_translationLength(0),
+      m_translationCapacity(0), m_checkDepth(0)
 {
     m_unaryOps.Add(new CUnaryConnective(new CNegation, "not", "no"));
     m_binaryOps.Add(new CBinaryConnective(new CMinTNorm, "and"));
@@ -139,25 +131,6 @@ int CBasicSettings::getTermI(char*& cursor) { return lookUp(m_userTerms, cursor)
 int CBasicSettings::getModI(char*& cursor) { return lookUp(m_unaryOps, cursor); }
 
 int CBasicSettings::getOpI(char*& cursor) { return lookUp(m_binaryOps, cursor); }
-
-char* CBasicSettings::abbrevToName(char* text) { notAvailable(checkerMissing, 0, text); }
-
-void CBasicSettings::addTranslation(char* /*word*/, int /*k*/)
-{
-    notAvailable(checkerMissing, m_checkPos, m_checkText);
-}
-
-bool CBasicSettings::checkExpr() { notAvailable(checkerMissing, m_checkPos, m_checkText); }
-
-bool CBasicSettings::checkFactor() { notAvailable(checkerMissing, m_checkPos, m_checkText); }
-
-bool CBasicSettings::checkMod() { notAvailable(checkerMissing, m_checkPos, m_checkText); }
-
-bool CBasicSettings::checkFMod() { notAvailable(checkerMissing, m_checkPos, m_checkText); }
-
-bool CBasicSettings::checkOp() { notAvailable(checkerMissing, m_checkPos, m_checkText); }
-
-bool CBasicSettings::checkTerm() { notAvailable(checkerMissing, m_checkPos, m_checkText); }
 
 // CTriangSettings
 

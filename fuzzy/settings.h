@@ -2,6 +2,9 @@
 // The settings of a variable: its context (the interval of values it can
 // take) and its language (the words of its rule cells and what they mean).
 
+#include <cstddef>
+#include <string>
+
 #include "fuzzy/array.h"
 #include "fuzzy/lingterm.h"
 #include "fuzzy/named_element.h"
@@ -70,7 +73,9 @@ class CBasicSettings : public CSettings
     virtual int getTermI(char*& cursor);
     virtual int getModI(char*& cursor);
     virtual int getOpI(char*& cursor);
-    // The hand-written checker.
+    // The hand-written checker (syntax_checker.cpp). abbrevToName gives a new
+    // text (released with delete[]) with every evaluative word in its full
+    // name; after a fault, the translation made up to it.
     virtual char* abbrevToName(char* text);
     virtual void addTranslation(char* word, int k);
     virtual bool checkExpr();
@@ -79,6 +84,25 @@ class CBasicSettings : public CSettings
     virtual bool checkFMod();
     virtual bool checkOp();
     virtual bool checkTerm();
+    // Starts a check of text (not owned): cursor at 0, no translation, no record.
+    void prepareSyntaxAnalyser(char* text);
+    // The checker's word test at the cursor: blankBefore asks for a blank or
+    // the start before the word, separatorAfter for ' ', ')' or the end after it.
+    bool testStr(const char* word, bool blankBefore, bool separatorAfter, bool translate);
+    // Skips blanks; whether the cursor is at the end.
+    bool isEnd();
+
+    // A user term's first name, any other record its short text, into buf,
+    // which must hold it. Returns buf.
+    char* cLingTermToStr(CLingTerm& record, char* buf);
+    std::string cLingTermToStr(CLingTerm& record);
+    // Gives text's record the token's term and sign, and its hedge when it
+    // has one, and writes the record's text over text, which must have room
+    // for it. Returns text.
+    char* substToken(char* text, char* token);
+    // The same within size bytes of text: null, and text unchanged, when the
+    // new text does not fit.
+    char* substToken(char* text, std::size_t size, char* token);
 
     CTypedPtrArray<CPtrArray, CUserTerm*> m_userTerms;
     CTypedPtrArray<CPtrArray, CUnaryConnective*> m_unaryOps;
@@ -90,8 +114,11 @@ class CBasicSettings : public CSettings
     char* m_checkText; // not owned
     bool m_afterBlank;
     bool m_translate;
-    char* m_translation;    // owned while a check runs, released with delete[]
+    char* m_translation;    // the growing translation buffer, released with delete[]
     CLingTerm* m_checkTerm; // not owned
+    std::size_t m_translationLength;
+    std::size_t m_translationCapacity;
+    int m_checkDepth; // nesting of the running check
 };
 
 class CTriangSettings : public CBasicSettings

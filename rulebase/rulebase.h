@@ -305,6 +305,33 @@ class CRuleBase
     static const char* getInfName(TInfMethod fn);
     static const char* getDefName(TDefuzzMethod fn);
 
+    // Analysis and sub-bases (rulebase_analysis.cpp). Groups are returned
+    // as by findIdenticalRules: the array and its groups are the caller's.
+    // The antecedents of rules a and b: 0 the same, 1 a's are narrower, 2
+    // b's are, 100 neither (also when a cell differs in text only).
+    int cmpAntecedents(int a, int b) const;
+    // 1 when another rule has the same antecedents and other succedents.
+    int isInconsistent(int r) const;
+    // 1 when another rule with the same text in succedent 0 has broader
+    // antecedents.
+    int isRedundantWRTAnt(int r) const;
+    // Groups of rules with one conclusion whose antecedents are broader than
+    // those of the group's first rule.
+    CTypedPtrArray<CPtrArray, CArray<int, int>*>* findRedundantRulesFromExpreswrtAnt() const;
+    // Groups of rules with the same antecedents whose conclusions differ in
+    // the hedge only, the sharpest conclusion first.
+    CTypedPtrArray<CPtrArray, CArray<int, int>*>* findRedundantRulesFromExpreswrtSucc() const;
+    // Returns 0 and changes nothing.
+    int findRedundantRulesFromMeanings(int) const;
+    // A new rule base, the caller's, of the rules with a nonzero entry in
+    // rules (all when null) over the variables with a nonzero role (one entry
+    // per variable, antecedents first: 1 antecedent, 2 succedent; null keeps
+    // every variable in its place). Every rule taken is active; the meanings
+    // are left to the next update. Throws std::invalid_argument, making
+    // nothing, for a role other than 0, 1 or 2 and for a chosen variable
+    // whose settings are neither linguistic, triang nor linear combinations.
+    CRuleBase* createDescriptionFrom(int* rules, int* roles) const;
+
     static const TInfMethodRow m_infTable[infTableSize];
     static const TInfMethodRow m_infCrispTable[infCrispTableSize];
     static const TInfMethodRow m_infSingleTable[infSingleTableSize];

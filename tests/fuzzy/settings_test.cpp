@@ -116,22 +116,6 @@ TEST(SettingsBasic, ParserIsBoundToItsSettings)
     EXPECT_EQ(linc.m_parser->m_boundSettings, &linc);
 }
 
-TEST(SettingsBasic, PartsNotYetBuiltSayIt)
-{
-    CBasicSettings s(0, 1);
-    char text[] = "sm";
-    ESyntax* error = s.checkSyntax(text);
-    ASSERT_NE(error, nullptr);
-    EXPECT_STREQ(error->m_text, "sm");
-    EXPECT_EQ(messageOf(error), "syntax checker not available");
-    try {
-        s.checkExpr();
-        ADD_FAILURE() << "no error";
-    } catch (ESyntax* e) {
-        EXPECT_EQ(messageOf(e), "syntax checker not available");
-    }
-}
-
 TEST(SettingsWords, WholeWordMatching)
 {
     struct Case {
