@@ -24,7 +24,6 @@
 #include "fuzzy/settings.h"
 #include "fuzzy/strings.h"
 #include "fuzzy/syntax_error.h"
-#include "rulebase/inference_methods.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rulebase_file.h"
 
@@ -409,7 +408,14 @@ void FileReader::readVariable(const string& block, bool antecedent)
 
     // The variable holds no settings until it is in its array, so that a
     // failure on the way never frees settings that another variable shares.
-    auto var = std::make_unique<CFuzzyVariable>(freeCopy(name.c_str()), nullptr, samples);
+    char* nameCopy = freeCopy(name.c_str());
+    std::unique_ptr<CFuzzyVariable> var;
+    try {
+        var = std::make_unique<CFuzzyVariable>(nameCopy, nullptr, samples);
+    } catch (...) {
+        std::free(nameCopy);
+        throw;
+    }
     if (antecedent)
         m_rb.m_antVars.Add(var.get());
     else
