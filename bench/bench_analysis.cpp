@@ -1,43 +1,23 @@
 // One full analysis with the window's default settings (1568 variants), and
 // one phased analysis with the same settings, on a deterministic
-// trend-plus-season series.
+// trend-plus-season series, the one the golden-file test guards at 1000
+// values.
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <locale>
 #include <sstream>
 #include <string>
 
 #include "forecast/data_analyzer.h"
-#include "numeric/formatting.h"
+#include "tests/forecast/synthetic_series.h"
 #include "tests/forecast/window_defaults.h"
 
 namespace
 {
-
-// A rising trend, a yearly season of period 12 and a small irregular part
-// from a fixed linear congruential sequence, always positive.
-std::string series_file(unsigned n)
-{
-    std::ostringstream out;
-    out << wexal::decimal_point(',');
-    out << "Synthetic\n";
-    unsigned state = 12345;
-    const double pi = std::acos(-1.0);
-    for (unsigned t = 0; t < n; ++t) {
-        state = state * 1103515245u + 12345u;
-        const double noise = static_cast<double>((state >> 16) % 1000) / 1000.0 - 0.5;
-        const double value = 100.0 + 0.5 * t + 12.0 * std::sin(2.0 * pi * t / 12.0) +
-                             5.0 * std::cos(2.0 * pi * t / 6.0) + 3.0 * noise;
-        out << value << "\n";
-    }
-    return out.str();
-}
 
 // Keeps the engine's log and progress dots out of the benchmark's output.
 class Silence
@@ -68,7 +48,7 @@ void run_analysis(benchmark::State& state, Road road)
     }
     const std::filesystem::path dir = pattern;
     const std::string path = (dir / "synthetic.txt").string();
-    std::ofstream(path) << series_file(n);
+    std::ofstream(path) << forecast_test::synthetic_series_file(n);
 
     forecast_test::QuietSettings settings;
     forecast_test::apply_window_defaults(settings);

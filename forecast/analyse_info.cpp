@@ -28,4 +28,17 @@ bool AnalyseInfo::operator<(const AnalyseInfo& other) const
     return ra == 0 && validationError < other.validationError;
 }
 
+bool ranks_before(const AnalyseInfo& a, const AnalyseInfo& b, bool withTesting)
+{
+    if (withTesting) {
+        // A failed or unreached step keeps its negative error; NaN and
+        // infinity are results.
+        const bool aTested = !(a.testingError < 0.0);
+        const bool bTested = !(b.testingError < 0.0);
+        if (aTested != bTested)
+            return aTested;
+    }
+    return a < b;
+}
+
 } // namespace wexal

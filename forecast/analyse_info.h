@@ -32,4 +32,10 @@ class AnalyseInfo
     double testingError;
 };
 
+// The order of a result list. With a testing part, an entry whose testing
+// step failed goes after every entry whose testing worked, whatever its
+// validation error, so that the first entry is the best one for the result
+// file, the reports and the window alike; otherwise operator<.
+bool ranks_before(const AnalyseInfo& a, const AnalyseInfo& b, bool withTesting);
+
 } // namespace wexal

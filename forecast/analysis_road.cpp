@@ -11,7 +11,6 @@
 #include "forecast/data_analyzer.h"
 #include "forecast/select.h"
 #include "forecast/value_line.h"
-#include "fuzzy/syntax_error.h"
 #include "numeric/formatting.h"
 
 namespace wexal
@@ -31,23 +30,6 @@ void write_block(std::ostream& out, const doubleVector& values)
 }
 
 } // namespace
-
-void report_results(std::ostream& out, SerieAnalyzer& results)
-{
-    for (AnalyseInfo& r : results.variantResults) {
-        out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
-            << r.predictorName();
-        std::string description;
-        try {
-            description = r.variant->getDescription();
-        } catch (ESyntax* e) {
-            delete e;
-        } catch (...) {
-            // An entry that cannot be described still gets its line.
-        }
-        out << description << '\n';
-    }
-}
 
 void DataAnalyzer::takeRunSizes()
 {
@@ -111,15 +93,10 @@ void DataAnalyzer::writeResults()
     if (n != serieValues.size() || valuesWithoutTest.size() != m + V)
         throw std::logic_error("The result file does not belong to the series last loaded.");
 
-    // The first entry whose every step worked; the order puts failed and
-    // unreached variants last, so only a failed testing step is passed over.
-    const AnalyseInfo* best = nullptr;
-    for (const AnalyseInfo& r : results.variantResults)
-        if (computed(r.validationError) && (T == 0 || computed(r.testingError))) {
-            best = &r;
-            break;
-        }
-    if (!best) {
+    // The order puts every entry whose steps all worked first, so the best
+    // one failed a step only when all of them did.
+    const AnalyseInfo* best = results.bestEntry();
+    if (!computed(best->validationError) || (T > 0 && !computed(best->testingError))) {
         std::clog << "no variant could be computed on the series, no result file written\n";
         throw std::runtime_error("No variant could be computed on the series \"" + serieName +
                                  "\": there is no result to write.");
@@ -168,7 +145,7 @@ void DataAnalyzer::report(std::ostream& out)
         std::clog << "cannot write the report of the serie " << first.serieName << "\n";
     out << "Serie: " << first.serieName << "\n";
     out << std::string(42, '-') << "\n";
-    report_results(out, first);
+    first.report(out);
     out << "\n";
     out.flush();
     if (!out)
@@ -180,10 +157,7 @@ void DataAnalyzer::writeStats(std::ostream& out)
     if (analysedSeries.empty() || analysedSeries.front().variantResults.empty())
         throw std::logic_error("No series has been analysed: there are no statistics to write.");
     const SerieInfo& first = analysedSeries.front();
-    const AnalyseInfo* best = &first.variantResults.front();
-    for (const AnalyseInfo& r : first.variantResults)
-        if (r < *best)
-            best = &r;
+    const AnalyseInfo* best = first.bestEntry();
     out << first.serieName << ": " << best->validationError << "(validation)";
     if (first.testValues.size() > 0)
         out << ", " << best->testingError << "(testing)";

@@ -30,10 +30,6 @@ class ComponentPredictor
     yasper::ptr<Predictor> component;
 };
 
-// The lines of one result list: per entry its errors, its name and its
-// description (left out when describing throws).
-void report_results(std::ostream& out, SerieAnalyzer& results);
-
 class DataAnalyzer
 {
   public:

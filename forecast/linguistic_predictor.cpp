@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rulebase/create_rulebase.h"
+#include "forecast/learned_rulebase_memo.h"
 #include "rulebase/rulebase.h"
 
 namespace wexal
@@ -78,7 +78,7 @@ doubleMatrix LinguisticPredictor::getLearningMatrix()
 void LinguisticPredictor::getReady()
 {
     const doubleMatrix rows = getLearningMatrix();
-    ruleBase = yasper::ptr<CRuleBase>(create_rulebase(rows));
+    ruleBase = learned_rulebase(rows);
 }
 
 void LinguisticPredictor::saveRuleBase(char* path)

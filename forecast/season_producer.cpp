@@ -1,6 +1,8 @@
 #include "forecast/season_producer.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "numeric/linear_solve.h"
 
@@ -30,28 +32,35 @@ void SeasonProducer::computeCoeficients()
 {
     // Weights of an earlier fit must not survive a failed one.
     coefficients = doubleVector();
-    const doubleMatrix M = getSeasonMatrix();
+    forecasts.clear();
+    checkPeriod();
     const std::size_t k = freeSeasons;
     if (k == 0)
         return;
-    const std::size_t R = M.rows();
+    // The season matrix M has R rows of P values, M(i, j) the value
+    // i * P + j; it is read in place rather than built.
+    const std::size_t P = period;
+    const std::size_t R = size() / P;
     if (R < k + 2)
         throw std::domain_error("The season model with " + std::to_string(k) +
                                 " free seasons needs at least " + std::to_string(k + 2) +
                                 " complete seasons of " + std::to_string(period) + " values; the data hold " +
                                 std::to_string(R) + ".");
 
+    // Equation (i, j) predicts M(k + i, j) from M(i, j) .. M(k − 1 + i, j);
+    // A is built by columns, as the solve keeps it.
     const std::size_t E = R - k - 1;
-    doubleMatrix A(period * E, k);
-    doubleVector y(period * E);
+    const std::size_t rows = P * E;
+    std::vector<double> A(rows * k);
+    doubleVector y(rows);
     std::size_t row = 0;
     for (std::size_t i = 0; i < E; ++i)
-        for (std::size_t j = 0; j < period; ++j, ++row) {
-            y[row] = M(k + i, j);
+        for (std::size_t j = 0; j < P; ++j, ++row) {
+            y[row] = valueArray[(k + i) * P + j];
             for (std::size_t l = 0; l < k; ++l)
-                A(row, l) = M(l + i, j);
+                A[l * rows + row] = valueArray[(l + i) * P + j];
         }
-    coefficients = math::linear_LMS_solve(A, y);
+    coefficients = math::linear_LMS_solve_columns(std::move(A), rows, k, y);
 }
 
 std::string SeasonProducer::getName() { return "Stationary(" + std::to_string(freeSeasons) + ")"; }
@@ -63,21 +72,39 @@ std::string SeasonProducer::description()
 
 void SeasonProducer::getReady() { computeCoeficients(); }
 
+void SeasonProducer::setValues(const doubleVector& v)
+{
+    Predictor::setValues(v);
+    forecasts.clear();
+}
+
+void SeasonProducer::setValue(unsigned i, double x)
+{
+    Predictor::setValue(i, x);
+    forecasts.clear();
+}
+
 double SeasonProducer::doPredict(unsigned a)
 {
     if (coefficients.size() != freeSeasons)
         throw std::logic_error(
             "The season producer was asked for a forecast before its weights were fitted.");
-    const unsigned long long t = static_cast<unsigned long long>(size()) + a;
+    const unsigned long long n = size();
     const unsigned long long span = static_cast<unsigned long long>(freeSeasons) * period;
-    if (t < span)
+    // Every horizon up to a is kept, so the oldest input of the first one
+    // must exist too.
+    if (n < span)
         throw std::domain_error("Too few values for a seasonal forecast.");
-    double s = 0.0;
-    for (unsigned l = 0; l < freeSeasons; ++l) {
-        const unsigned long long back = static_cast<unsigned long long>(freeSeasons - l) * period;
-        s += coefficients[l] * (*this)[static_cast<unsigned>(t - back)];
+    while (forecasts.size() <= a) {
+        const unsigned long long t = n + forecasts.size();
+        double s = 0.0;
+        for (unsigned l = 0; l < freeSeasons; ++l) {
+            const unsigned long long index = t - static_cast<unsigned long long>(freeSeasons - l) * period;
+            s += coefficients[l] * (index < n ? valueArray[index] : forecasts[index - n]);
+        }
+        forecasts.push_back(s);
     }
-    return s;
+    return forecasts[a];
 }
 
 } // namespace wexal

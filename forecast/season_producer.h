@@ -5,6 +5,7 @@
 // fitted by least squares over the complete seasons of the data.
 
 #include <string>
+#include <vector>
 
 #include "forecast/predictor.h"
 #include "kit/vector/doublevector.h"
@@ -38,8 +39,12 @@ class SeasonProducer : public Predictor
     // Stationary[Free Seasons: k]
     std::string description() override;
     void getReady() override;
+    // Both drop the kept forecasts.
+    void setValues(const doubleVector& v) override;
+    void setValue(unsigned i, double x) override;
     // The forecast of index n + a. Its inputs past the data are this
-    // producer's own forecasts, computed again each time: nothing is cached.
+    // producer's own forecasts; they are kept until the values or the
+    // weights change. Fewer than k·P values throw std::domain_error.
     double doPredict(unsigned a) override;
 
   private:
@@ -48,6 +53,9 @@ class SeasonProducer : public Predictor
     unsigned period;
     unsigned freeSeasons;
     doubleVector coefficients;
+    // Forecasts by horizon, filled in ascending order. Without them every
+    // forecast computes the earlier ones again, at a cost exponential in a / P.
+    std::vector<double> forecasts;
 };
 
 } // namespace wexal

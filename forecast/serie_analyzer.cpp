@@ -84,14 +84,47 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
     sortResults();
 }
 
-void SerieAnalyzer::sortResults() { std::stable_sort(variantResults.begin(), variantResults.end()); }
+void SerieAnalyzer::sortResults()
+{
+    const bool withTesting = testValues.size() > 0;
+    std::stable_sort(variantResults.begin(), variantResults.end(),
+                     [withTesting](const AnalyseInfo& a, const AnalyseInfo& b) {
+                         return ranks_before(a, b, withTesting);
+                     });
+}
+
+const AnalyseInfo* SerieAnalyzer::bestEntry() const
+{
+    if (variantResults.empty())
+        return nullptr;
+    const bool withTesting = testValues.size() > 0;
+    return &*std::min_element(variantResults.begin(), variantResults.end(),
+                              [withTesting](const AnalyseInfo& a, const AnalyseInfo& b) {
+                                  return ranks_before(a, b, withTesting);
+                              });
+}
+
+void SerieAnalyzer::report(std::ostream& out)
+{
+    for (AnalyseInfo& r : variantResults) {
+        out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
+            << r.predictorName();
+        std::string description;
+        try {
+            description = r.variant->getDescription();
+        } catch (ESyntax* e) {
+            delete e;
+        } catch (...) {
+            // An entry that cannot be described still gets its line.
+        }
+        out << description << '\n';
+    }
+}
 
 yasper::ptr<Predictor> SerieAnalyzer::bestPredictor() const
 {
-    if (variantResults.empty())
-        return yasper::ptr<Predictor>();
-    auto best = std::min_element(variantResults.begin(), variantResults.end());
-    return best->variant;
+    const AnalyseInfo* best = bestEntry();
+    return best ? best->variant : yasper::ptr<Predictor>();
 }
 
 } // namespace wexal

@@ -3,6 +3,7 @@
 // part and measured on the validation part, then refitted on learning plus
 // validation and measured on the testing part, and the list is sorted.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,17 @@ class SerieAnalyzer
     // on the testing part when there is one. Throws std::invalid_argument
     // for an empty list; a variant's failure passes on.
     void testPredictors(const std::vector<TrendSeasonValidationInfo>& list);
+    // In the order of ranks_before, stable.
     void sortResults();
-    // The variant of the first best entry; empty when there is none.
+    // The first entry that no other ranks before (the first one after
+    // sorting); null when the list is empty.
+    const AnalyseInfo* bestEntry() const;
+    // The variant of bestEntry(); empty when there is none.
     yasper::ptr<Predictor> bestPredictor() const;
     unsigned size() const { return static_cast<unsigned>(variantResults.size()); }
+    // Per entry in list order its errors, its name and its description,
+    // which prepares an unprepared variant and is left out when that throws.
+    void report(std::ostream& out);
 
     Settings* settings = nullptr;
     doubleVector learnValues;

@@ -26,6 +26,11 @@ bool read_classic_number(const char*& p, double& value)
     if (*q == '+' || *q == '-') {
         negative = *q == '-';
         ++q;
+        // from_chars takes a '-' of its own: a second sign would slip in.
+        if (*q == '+' || *q == '-') {
+            value = 0;
+            return true;
+        }
     }
     if (strncasecmp(q, "inf", 3) == 0 || strncasecmp(q, "nan", 3) == 0)
         return false;

@@ -9,7 +9,7 @@ std::string classic_g(double x);
 
 // Reads a number at p as atof would (leading white space, an optional sign,
 // a decimal number with an optional exponent) and sets p past it; without a
-// number the result is 0 and p is unchanged. Returns false, p unchanged, for
+// number (a second sign is none) the result is 0 and p is unchanged. Returns false, p unchanged, for
 // what must not become a number: "inf", "nan", hexadecimal floats and values
 // that overflow.
 bool read_classic_number(const char*& p, double& value);

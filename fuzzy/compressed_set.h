@@ -14,6 +14,8 @@
 class CCompressedFuzzyDiscreteSet : public CFuzzyDiscreteSet
 {
   public:
+    // Empty, without universe or degrees: the target of copy().
+    CCompressedFuzzyDiscreteSet() = default;
     // A compressed copy of the one-dimensional set f, which is not changed.
     explicit CCompressedFuzzyDiscreteSet(const CFuzzyDiscreteSet& f);
     CCompressedFuzzyDiscreteSet(const CCompressedFuzzyDiscreteSet& f);

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+#include "fuzzy/sample_position.h"
+
 namespace
 {
 
@@ -101,7 +103,7 @@ double CFuzzyDiscreteSet::getMembDeg(const double* member) const
         const double low = m_universe->m_bounds->low;
         const double high = m_universe->m_bounds->high;
         const int n = m_membNum[0];
-        const double p = (*member - low) * (n - 1) / (high - low);
+        const double p = sample_position(*member, low, high, n);
         int e = static_cast<int>(std::floor(p));
         if (e >= n - 1) {
             e = n - 1;
@@ -114,7 +116,10 @@ double CFuzzyDiscreteSet::getMembDeg(const double* member) const
     std::vector<int> index(dim);
     for (int j = 0; j < dim; ++j) {
         const TInterval& b = m_universe->m_bounds[j];
-        const double position = (member[j] - b.low) * (m_membNum[j] - 1) / (b.high - b.low);
+        // Off the grid by more than half a sample is the caller's error, which
+        // the index check reports; the cast only needs a value near the grid.
+        double position = grid_position(member[j], b.low, b.high, m_membNum[j]);
+        position = position < -1 ? -1 : position > m_membNum[j] ? m_membNum[j] : position;
         index[j] = static_cast<int>(std::floor(position + 0.5));
     }
     return getMembDegI(index.data());

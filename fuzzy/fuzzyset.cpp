@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fuzzy/discrete_set.h"
+#include "fuzzy/sample_position.h"
 
 CFuzzySet::CFuzzySet(const CFuzzySet& other)
     : m_universe(other.m_universe ? new CUniverse(*other.m_universe) : nullptr)
@@ -18,7 +19,7 @@ namespace
 double sample_point(const TInterval& bounds, int k, int n)
 {
     double width = bounds.high - bounds.low;
-    double x = k * width / (n - 1) + bounds.low;
+    double x = grid_point(bounds.low, bounds.high, k, n - 1);
     double step = width / (n - 1);
     if (x > bounds.high && x - bounds.high < step / 2)
         x = bounds.high;

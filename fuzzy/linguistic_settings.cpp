@@ -306,6 +306,24 @@ CFuzzyQuadraticSet* CLinguisticSettings::getMeaning(atTerms term, int hedge)
 const CLinguisticSettings::PlainMeaning& CLinguisticSettings::plainMeaning(int term, int hedge)
 {
     FUZZY_ASSERT(term >= 0 && term < plainTermCount && hedge >= HEDGE_NONE && hedge < plainHedgeCount - 1);
+    refreshPlainMeanings();
+    const PlainMeaning& m = m_plainMeanings[term][hedge + 1];
+    if (!m.set)
+        noMeaning(m.error);
+    return m;
+}
+
+const CFuzzyQuadraticSet* CLinguisticSettings::keptMeaning(atTerms term, int hedge)
+{
+    if (term < 0 || static_cast<int>(term) >= plainTermCount || hedge < HEDGE_NONE ||
+        hedge >= plainHedgeCount - 1)
+        return nullptr;
+    refreshPlainMeanings();
+    return m_plainMeanings[term][hedge + 1].set.get();
+}
+
+void CLinguisticSettings::refreshPlainMeanings()
+{
     if (m_plainMeaningsStale) {
         // Built before any is replaced, so that a failure leaves them stale.
         PlainMeaning fresh[plainTermCount][plainHedgeCount];
@@ -324,10 +342,6 @@ const CLinguisticSettings::PlainMeaning& CLinguisticSettings::plainMeaning(int t
                 m_plainMeanings[t][h] = std::move(fresh[t][h]);
         m_plainMeaningsStale = false;
     }
-    const PlainMeaning& m = m_plainMeanings[term][hedge + 1];
-    if (!m.set)
-        noMeaning(m.error);
-    return m;
 }
 
 int CLinguisticSettings::getTermI(char*& cursor)

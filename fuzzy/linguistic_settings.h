@@ -48,6 +48,8 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     // a minus form on a context that is not bipolar, and for base parameters
     // that give no valid set.
     CFuzzyQuadraticSet* getMeaning(atTerms term, int hedge) override;
+    // The plain forms 0-3, from the meanings the term search keeps.
+    const CFuzzyQuadraticSet* keptMeaning(atTerms term, int hedge) override;
 
     // Own words first, as 100 + index; then the words of the base settings.
     int getTermI(char*& cursor) override;
@@ -101,6 +103,8 @@ class CLinguisticSettings : public CBasicSettings, public CLingVocabulary
     const char* meaningParams(atTerms term, int hedge, double (&params)[6]) const;
     // Throws what getMeaning throws for a pair without a meaning.
     const PlainMeaning& plainMeaning(int term, int hedge);
+    // Rebuilds the kept meanings when they are stale.
+    void refreshPlainMeanings();
     // The search both findSuitableTerm forms share; the second form offers
     // fewer hedges and the user terms as well.
     int searchSuitableTerm(double x, CLingTerm* record, int mode, bool second);

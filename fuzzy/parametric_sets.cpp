@@ -206,30 +206,7 @@ CFuzzyQuadraticSet::CFuzzyQuadraticSet(double leftSupp, double leftEquilib, doub
 double CFuzzyQuadraticSet::getMembDeg(const double* member) const
 {
     assertInUniverse(member);
-    double x = *member;
-    double t;
-    if (x < m_leftKernel) {
-        if (x < m_leftSupp)
-            return 0;
-        if (x < m_leftEquilib) {
-            t = (x - m_leftSupp) / (m_leftEquilib - m_leftSupp);
-            return t * (t * 0.5);
-        }
-        t = (x - m_leftKernel) / (m_leftKernel - m_leftEquilib);
-        return 1 - t * (t * 0.5);
-    }
-    if (x > m_rightSupp)
-        return 0;
-    if (x <= m_rightKernel)
-        return 1;
-    if (x < m_rightEquilib) {
-        t = (x - m_rightKernel) / (m_rightEquilib - m_rightKernel);
-        return 1 - t * (t * 0.5);
-    }
-    if (m_rightSupp == m_rightEquilib)
-        return 0.5;
-    t = (x - m_rightSupp) / (m_rightSupp - m_rightEquilib);
-    return t * (t * 0.5);
+    return degreeAt(*member);
 }
 
 void CFuzzyQuadraticSet::changeLowUniv(double x)

@@ -79,6 +79,33 @@ class CFuzzyQuadraticSet : public CFuzzyParamSet
 
     const char* getName() const override { return "quadratic"; }
     double getMembDeg(const double* member) const override;
+    // The degree at x, which the caller has checked to lie in the universe.
+    double degreeAt(double x) const
+    {
+        double t;
+        if (x < m_leftKernel) {
+            if (x < m_leftSupp)
+                return 0;
+            if (x < m_leftEquilib) {
+                t = (x - m_leftSupp) / (m_leftEquilib - m_leftSupp);
+                return t * (t * 0.5);
+            }
+            t = (x - m_leftKernel) / (m_leftKernel - m_leftEquilib);
+            return 1 - t * (t * 0.5);
+        }
+        if (x > m_rightSupp)
+            return 0;
+        if (x <= m_rightKernel)
+            return 1;
+        if (x < m_rightEquilib) {
+            t = (x - m_rightKernel) / (m_rightEquilib - m_rightKernel);
+            return 1 - t * (t * 0.5);
+        }
+        if (m_rightSupp == m_rightEquilib)
+            return 0.5;
+        t = (x - m_rightSupp) / (m_rightSupp - m_rightEquilib);
+        return t * (t * 0.5);
+    }
     void changeLowUniv(double x) override;
     void changeHighUniv(double x) override;
     CAlphaCut getACut(double level) const override;

@@ -54,9 +54,17 @@ class CBasicSettings : public CSettings
 
     // The meaning of an expression: a new set of n samples over the context.
     virtual CFuzzyDiscreteSet* getDiscreteMeaning(char* text, int n);
+    // The same degrees, compressed to a CCompressedFuzzyDiscreteSet unless
+    // every degree is 0; never temporary. A single term is sampled over its
+    // support only, without the full grid.
+    CFuzzyDiscreteSet* getCompressedMeaning(char* text, int n);
     // The meaning of an atomic evaluative term with a hedge; these settings
     // have no evaluative terms, so null.
     virtual CFuzzyQuadraticSet* getMeaning(atTerms term, int hedge);
+    // The set getMeaning would give, when the settings keep it ready; null
+    // otherwise, and for a pair without a meaning. It stays theirs, valid
+    // until they change.
+    virtual const CFuzzyQuadraticSet* keptMeaning(atTerms /*term*/, int /*hedge*/) { return nullptr; }
     // The meaning of the fuzzy number "about x".
     virtual CFuzzyQuadraticSet* getFuzzyConst(double x);
     // Reads an expression of one atomic term into the record.

@@ -10,21 +10,24 @@
 #include <sstream>
 #include <string>
 
-namespace wexal {
+namespace wexal
+{
 
 // The default separator; ',' until changed.
 extern char global_decimal_point;
 
-template <typename CharT>
-class custom_decimal_separator : public std::numpunct<CharT> {
-public:
+template <typename CharT> class custom_decimal_separator : public std::numpunct<CharT>
+{
+  public:
     custom_decimal_separator(CharT separator, std::size_t refs)
-        : std::numpunct<CharT>(refs), m_separator(separator) {}
+        : std::numpunct<CharT>(refs), m_separator(separator)
+    {
+    }
 
-protected:
+  protected:
     CharT do_decimal_point() const override { return m_separator; }
 
-private:
+  private:
     CharT m_separator;
 };
 
@@ -45,13 +48,21 @@ std::istream& operator>>(std::istream& is, decimal_point dp);
 char decimal_separator();
 void decimal_separator(char c);
 
-template <typename T>
-std::string real_to_string(T v)
+template <typename T> std::string real_to_string(T v)
 {
     std::ostringstream s;
     s << decimal_point() << v;
     return s.str();
 }
+
+// An integer has no decimal separator and the engine's punctuation groups
+// no digits: the same text, without building a stream and its locale.
+inline std::string real_to_string(int v) { return std::to_string(v); }
+inline std::string real_to_string(unsigned v) { return std::to_string(v); }
+inline std::string real_to_string(long v) { return std::to_string(v); }
+inline std::string real_to_string(unsigned long v) { return std::to_string(v); }
+inline std::string real_to_string(long long v) { return std::to_string(v); }
+inline std::string real_to_string(unsigned long long v) { return std::to_string(v); }
 
 // White space is that of the classic locale.
 std::string& ltrim(std::string& s);

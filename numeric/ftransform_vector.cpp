@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "numeric/ftransform.h"
-#include "numeric/fuzzy_cover.h"
 #include "numeric/partition.h"
 
 namespace wexal
@@ -27,24 +25,47 @@ doubleVector FTransformVector::computeFT(const doubleVector& series)
     const unsigned parts = static_cast<unsigned>(std::ceil((n - 1u) / h));
     length = n;
 
-    yasper::ptr<Partition> partition(
-        new EquidistantPartition(math::Interval(origin, origin + h * parts), parts));
-    yasper::ptr<FuzzyCover> shape(new FuzzyTriangCover);
-    FTransform ft({yasper::ptr<FuzzyCovering>(new FuzzyCovering(partition, shape))});
-
-    ft.beginComputation();
-    std::vector<double> point(2);
+    // The one-dimensional case of the F-transform over a covering, done
+    // directly: a point touches only the two basis functions of its part,
+    // so its part is found once, not once per function and per step of the
+    // general walk. The sums and their order are those of the general walk.
+    const EquidistantPartition partition(math::Interval(origin, origin + h * parts), parts);
+    const double low = partition.getDomain().low();
+    const double high = partition.getDomain().high();
+    const double width = partition.partWidth();
+    std::vector<double> sum(parts + 1, 0.0), weight(parts + 1, 0.0);
     for (unsigned i = 0; i < n; ++i) {
-        point[0] = i;
-        point[1] = series[i];
-        ft.computeData(point);
+        const double x = i;
+        const double v = series[i];
+        // The part as the partition's clamped search finds it, in the same
+        // operations: a point on an inner node belongs to the part on its
+        // left, one past the domain to the end part.
+        const double bounded = low > x ? low : x > high ? high : x;
+        double k = std::floor((bounded - low) / width);
+        if (low + width * k == bounded && bounded > low)
+            k -= 1;
+        if (!(k >= 0))
+            k = 0;
+        if (k > parts - 1)
+            k = parts - 1;
+        const unsigned p = static_cast<unsigned>(k);
+        // The part's ends as the partition gives them; x itself is not
+        // clamped, so outside the domain both functions give 0.
+        const double left = low + width * p;
+        const math::Interval part(left, left + width);
+        // Function p falls over its part, function p + 1 rises over it.
+        const double falling = part.contains(x) ? 1 - part.relative(x) : 0.0;
+        sum[p] += v * falling;
+        weight[p] += falling;
+        const double rising = part.contains(x) ? part.relative(x) : 0.0;
+        sum[p + 1] += v * rising;
+        weight[p + 1] += rising;
     }
-    ft.endComputation();
 
-    const auto& c = ft.components();
-    components.resize(c.size());
-    for (unsigned long long j = 0; j < c.size(); ++j)
-        components[j] = c.element(j).value;
+    components.resize(parts + 1);
+    for (unsigned j = 0; j <= parts; ++j)
+        // A NaN weight counts as a weight; a component without one is 0.
+        components[j] = weight[j] != 0 ? sum[j] / weight[j] : 0.0;
     return components;
 }
 

@@ -4,6 +4,7 @@
 
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/dmrc_math.h"
+#include "fuzzy/sample_position.h"
 #include "rulebase/defuzzification_methods.h"
 
 namespace
@@ -19,7 +20,7 @@ double degreeOrNaN(const CFuzzyDiscreteSet& set, int i)
 }
 
 // The value of the (whole or fractional) sample position g.
-double samplePoint(double g, double lo, double hi, int n) { return lo + (hi - lo) * g / (n - 1); }
+double samplePoint(double g, double lo, double hi, int n) { return grid_point(lo, hi, g, n - 1); }
 
 int roundHalfUp(double z) { return static_cast<int>(std::floor(z + 0.5)); }
 
@@ -207,7 +208,7 @@ double simpleDEEValue(const CFuzzyDiscreteSet& set, double lo, double hi, int bi
         if (cogForMiddle)
             y = samplePoint(CenterOfGravity(set, 0, n - 1), lo, hi, n);
         else
-            y = lo + (hi - lo) * (lk + rk) / (2.0 * n - 2);
+            y = grid_point(lo, hi, lk + rk, 2.0 * n - 2);
         break;
     case shapeHighestRight:
         y = samplePoint(lk, lo, hi, n);

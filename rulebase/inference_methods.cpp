@@ -8,6 +8,7 @@
 
 #include "fuzzy/discrete_set.h"
 #include "fuzzy/opers.h"
+#include "fuzzy/sample_position.h"
 #include "fuzzy/settings.h"
 #include "rulebase/rule_selection.h"
 #include "rulebase/rulebase.h"
@@ -393,8 +394,7 @@ CFuzzyDiscreteSet* LLinCInfCrispSet(CRuleBase& rb, InfInput in)
     if (std::isfinite(y) && n > 1) {
         double lo = rb.getVarContextLow(-1);
         double hi = rb.getVarContextHigh(-1);
-        double p = (y - lo) * (n - 1) / (hi - lo);
-        p = p < 0 ? 0 : p > n - 1 ? n - 1 : p;
+        double p = sample_position(y, lo, hi, n);
         int e = static_cast<int>(std::floor(p));
         double f = p - e;
         result->m_membDeg[e] = 1 - f;

@@ -58,11 +58,8 @@ void CFuzValue::update(CRuleBase* rb)
     CFuzzyVariable* var = rb->getFVar(m_varIndex);
     auto* settings = dynamic_cast<CBasicSettings*>(var->m_settings);
     FUZZY_ASSERT(settings != nullptr);
-    std::unique_ptr<CFuzzyDiscreteSet> meaning(settings->getDiscreteMeaning(m_expression, var->m_disc));
+    std::unique_ptr<CFuzzyDiscreteSet> meaning(settings->getCompressedMeaning(m_expression, var->m_disc));
     FUZZY_ASSERT_TEXT(meaning != nullptr, "m_meaning");
-    meaning->clrTemp();
-    if (meaning->getRightSuppI() != -1)
-        meaning.reset(new CCompressedFuzzyDiscreteSet(*meaning));
     m_meaning = meaning.release();
 }
 

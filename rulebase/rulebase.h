@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fuzzy/array.h"
@@ -377,6 +378,28 @@ class CRuleBase
     std::vector<const CSettings*> unchangedSettings(const std::vector<SettingsStamp>& current) const;
     // Appends a new value for text in variable v with a count of 1.
     int appendValue(const char* text, int v);
+
+    // What reading a cell text as one evaluative expression gave: the
+    // record's term, hedge and sign, and its sharpness.
+    struct ParsedCell {
+        bool parsed = false;
+        int term = 0;
+        int hedge = 0;
+        int sign = 0;
+        int sharpness = 0;
+    };
+    // The reading of text in settings (not parsed when they are no
+    // CBasicSettings or the text is no evaluative expression), kept per
+    // settings object and text, since the merge and every sharpness
+    // computation read the same texts again.
+    const ParsedCell& parsedCell(CSettings* settings, const char* text) const;
+    // Drops the kept readings unless they were made with the settings as
+    // stamps says they are now; called before a run of parsedCell.
+    void keepReadingsFor(const std::vector<SettingsStamp>& stamps) const;
+    // Computes the sharpness, the settings being as stamps say.
+    void computeSharpness(const std::vector<SettingsStamp>& stamps);
+    mutable std::unordered_map<std::string, ParsedCell> m_parsedCells;
+    mutable std::vector<SettingsStamp> m_parsedStamps;
 
     // The stamps of the settings as the last meaning update found them: every
     // meaning the pool holds was computed with settings in that state, unless

@@ -295,12 +295,19 @@ void CRuleBase::rebuildPool2(char** table, int n)
         values.emplace(CellKey{m_pool[p]->m_expression, var->m_settings, var->m_disc}, p);
         return p;
     };
-    for (int k = 0; k < nAnt; ++k)
+    // Each column is sized once, not grown cell by cell.
+    for (int k = 0; k < nAnt; ++k) {
+        CArray<int, int>& cells = m_antVars[k]->m_cells;
+        cells.SetSize(n);
         for (int r = 0; r < n; ++r)
-            m_antVars[k]->m_cells.Add(cellValue(table[r * width + 1 + k], k));
-    for (int j = 0; j < nSuc; ++j)
+            cells[r] = cellValue(table[r * width + 1 + k], k);
+    }
+    for (int j = 0; j < nSuc; ++j) {
+        CArray<int, int>& cells = m_sucVars[j]->m_cells;
+        cells.SetSize(n);
         for (int r = 0; r < n; ++r)
-            m_sucVars[j]->m_cells.Add(cellValue(table[r * width + 1 + nAnt + j], -1 - j));
+            cells[r] = cellValue(table[r * width + 1 + nAnt + j], -1 - j);
+    }
 
     if (!old.empty()) {
         const std::vector<const CSettings*> unchanged = unchangedSettings(currentStamps());
@@ -393,6 +400,9 @@ int CRuleBase::deleteFVar(int v)
     else
         m_sucVars.RemoveAt(-1 - v);
     delete var;
+    // A later settings object may take the freed one's address.
+    m_parsedCells.clear();
+    m_parsedStamps.clear();
     reindexPool(v);
     return 0;
 }

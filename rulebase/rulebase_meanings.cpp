@@ -79,6 +79,9 @@ CRuleBase::SettingsStamp CRuleBase::stampOf(const CSettings* settings)
     SettingsStamp stamp;
     stamp.settings = settings;
     std::vector<double>& numbers = stamp.numbers;
+    // Room for the default evaluative settings, so that they grow no storage.
+    numbers.reserve(192);
+    stamp.parts.reserve(32);
     const CUniverse& context = settings->m_mainUniv;
     numbers.push_back(context.m_dim);
     for (int i = 0; i < context.m_dim; ++i) {
@@ -186,14 +189,58 @@ void CRuleBase::updateMeanings()
         throw error;
     }
 
-    computeSharpness();
+    computeSharpness(m_meaningStamps);
     delete[] m_input;
     m_input = nullptr;
     m_input = new double[nAnt]();
 }
 
+void CRuleBase::keepReadingsFor(const std::vector<SettingsStamp>& stamps) const
+{
+    if (stamps == m_parsedStamps)
+        return;
+    m_parsedCells.clear();
+    m_parsedStamps = stamps;
+}
+
+const CRuleBase::ParsedCell& CRuleBase::parsedCell(CSettings* settings, const char* text) const
+{
+    std::string key(reinterpret_cast<const char*>(&settings), sizeof settings);
+    key += text;
+    const auto found = m_parsedCells.find(key);
+    if (found != m_parsedCells.end())
+        return found->second;
+
+    ParsedCell cell;
+    if (auto* basic = dynamic_cast<CBasicSettings*>(settings)) {
+        // The reader works on its own copy of the text.
+        std::string copy = text;
+        CLingTerm record;
+        try {
+            cell.parsed = basic->getStructOfLingExpr(copy.data(), record) != 0;
+        } catch (ESyntax* e) {
+            delete e;
+            cell.parsed = false;
+        }
+        if (cell.parsed) {
+            cell.term = record.m_term;
+            cell.hedge = record.m_hedge;
+            cell.sign = record.m_sign;
+            cell.sharpness = record.sharpness();
+        }
+    }
+    return m_parsedCells.emplace(std::move(key), cell).first->second;
+}
+
 int CRuleBase::computeSharpness()
 {
+    computeSharpness(currentStamps());
+    return 0;
+}
+
+void CRuleBase::computeSharpness(const std::vector<SettingsStamp>& stamps)
+{
+    keepReadingsFor(stamps);
     const int n = nRules();
     const int nAnt = nAntVar();
     FUZZY_ASSERT(n == 0 || m_sharpness != nullptr);
@@ -207,35 +254,19 @@ int CRuleBase::computeSharpness()
         free(name);
     }
 
-    // A pool value serves only cells of one settings object, so its text is
-    // parsed once, whatever the number of rules that use it.
-    struct Parsed {
-        const CBasicSettings* settings = nullptr;
-        bool parsed = false;
-        int sharpness = 0;
-    };
-    std::vector<Parsed> parsedValues(static_cast<std::size_t>(m_pool.GetSize()));
-    CLingTerm record;
+    // A pool value serves only cells of one settings object, so its reading
+    // is looked up once, whatever the number of rules that use it.
+    std::vector<const ParsedCell*> readings(static_cast<std::size_t>(m_pool.GetSize()), nullptr);
     for (int r = 0; r < n; ++r) {
         unsigned short sum = 0;
         bool zero = false;
         for (int k = 0; k < nAnt; ++k) {
             if (!linguistic[k])
                 continue;
-            char* text = getAntExpression(k, r);
-            Parsed& value = parsedValues[static_cast<std::size_t>(m_antVars[k]->m_cells[r])];
-            if (value.settings != linguistic[k]) {
-                int parsed = 0;
-                try {
-                    parsed = linguistic[k]->getStructOfLingExpr(text, record);
-                } catch (ESyntax* e) {
-                    delete e;
-                    parsed = 0;
-                }
-                value.settings = linguistic[k];
-                value.parsed = parsed != 0;
-                value.sharpness = parsed ? record.sharpness() : 0;
-            }
+            const ParsedCell*& reading = readings[static_cast<std::size_t>(m_antVars[k]->m_cells[r])];
+            if (!reading)
+                reading = &parsedCell(linguistic[k], getAntExpression(k, r));
+            const ParsedCell& value = *reading;
             if (!value.parsed)
                 continue;
             const int s = value.sharpness;
@@ -245,5 +276,4 @@ int CRuleBase::computeSharpness()
         }
         m_sharpness[r] = zero ? 0 : sum;
     }
-    return 0;
 }

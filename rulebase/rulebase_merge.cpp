@@ -1,18 +1,19 @@
 // Comparing cells and rules of a rule base, merging the rules whose
 // antecedents agree while their succedents differ, and listing the rules.
 
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "fuzzy/lingterm.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/settings.h"
 #include "fuzzy/syntax_error.h"
+#include "rulebase/about_text.h"
 #include "rulebase/rule_inserter.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
@@ -57,17 +58,21 @@ int compare_parsed(const CLingTerm& a, const char* textA, const CLingTerm& b, co
     return std::strcmp(textA, textB);
 }
 
+constexpr int unparsedCell = -1;
+
 // Sorts the cells of a rule base into classes, so that two cells of one
 // variable are the same for cmpExpressions exactly when their classes are
-// equal and not unparsed. Each pool value's text is parsed once: the grouping
-// compares every pair of rules, and a pool value stands for one text in one
-// settings object wherever it is used.
-class CellClasses
+// equal and not unparsedCell. Each pool value's text is classified once: the
+// grouping compares every pair of rules, and a pool value stands for one
+// text in one settings object wherever it is used. read(settings, text)
+// gives the rule base's reading of a cell text.
+template <class Read> class CellClasses
 {
   public:
-    static constexpr int unparsed = -1;
-
-    explicit CellClasses(const CRuleBase& rb) : m_rb(rb), m_ofValue(rb.m_pool.GetSize(), unknown) {}
+    CellClasses(const CRuleBase& rb, Read read)
+        : m_rb(rb), m_read(std::move(read)), m_ofValue(rb.m_pool.GetSize(), unknown)
+    {
+    }
 
     int of(int v, int r)
     {
@@ -101,24 +106,30 @@ class CellClasses
 
     int classify(int p, int v)
     {
-        char* text = m_rb.m_pool[p]->m_expression;
-        CLingTerm record;
-        if (!parse_cell(m_rb.getVarSet(v), text, record))
-            return unparsed;
+        const char* text = m_rb.m_pool[p]->m_expression;
+        const auto& cell = m_read(m_rb.getVarSet(v), text);
+        if (!cell.parsed)
+            return unparsedCell;
         // Small, medium and big compare by their records, the rest by text.
-        const std::string key = record.m_term >= 0 && record.m_term <= 2
-                                    ? "r" + std::to_string(record.m_term) + "," +
-                                          std::to_string(record.m_hedge) + "," + std::to_string(record.m_sign)
+        const std::string key = cell.term >= 0 && cell.term <= 2
+                                    ? "r" + std::to_string(cell.term) + "," + std::to_string(cell.hedge) +
+                                          "," + std::to_string(cell.sign)
                                     : std::string("t") + text;
         return m_classes.emplace(key, static_cast<int>(m_classes.size())).first->second;
     }
 
     const CRuleBase& m_rb;
+    Read m_read;
     std::vector<int> m_ofValue;
     std::unordered_map<std::string, int> m_classes;
 };
 
-bool same_class(int a, int b) { return a == b && a != CellClasses::unparsed; }
+template <class Read> CellClasses<Read> cell_classes(const CRuleBase& rb, Read read)
+{
+    return CellClasses<Read>(rb, std::move(read));
+}
+
+bool same_class(int a, int b) { return a == b && a != unparsedCell; }
 
 // Whether the relation of type holds for rules whose antecedents and
 // succedents are, or are not, the same.
@@ -136,15 +147,6 @@ bool relation_holds(int type, bool antDiffer, bool sucDiffer)
     default:
         return true;
     }
-}
-
-// x as printf's "%f" writes it in the classic locale: the reader of the
-// expression language always takes '.' as the decimal separator.
-std::string fixed6(double x)
-{
-    char buf[400];
-    const std::to_chars_result end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 6);
-    return std::string(buf, end.ptr);
 }
 
 // The typical value of an evaluative succedent text on the normalised
@@ -183,7 +185,10 @@ int CRuleBase::cmpExpressions(int vA, int rA, int vB, int rB) const
 
 int CRuleBase::testSameness(int a, int b, int type) const
 {
-    CellClasses classes(*this);
+    keepReadingsFor(currentStamps());
+    auto classes = cell_classes(*this, [this](CSettings* settings, const char* text) -> const ParsedCell& {
+        return parsedCell(settings, text);
+    });
     bool antDiffer = false;
     for (int k = 0; k < nAntVar() && !antDiffer; ++k)
         antDiffer = !same_class(classes.of(k, a), classes.of(k, b));
@@ -199,7 +204,11 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findIdenticalRules(int 
     const int n = nRules();
     const int nAnt = nAntVar();
     const int width = nAnt + nSucVar();
-    const std::vector<int> classes = CellClasses(*this).ofAllCells();
+    keepReadingsFor(currentStamps());
+    const std::vector<int> classes =
+        cell_classes(*this, [this](CSettings* settings, const char* text) -> const ParsedCell& {
+            return parsedCell(settings, text);
+        }).ofAllCells();
     // The relation of rules i and j from their cell classes.
     auto sameness = [&](int i, int j) {
         const int* a = classes.data() + static_cast<std::size_t>(i) * width;
@@ -214,13 +223,43 @@ CTypedPtrArray<CPtrArray, CArray<int, int>*>* CRuleBase::findIdenticalRules(int 
         return relation_holds(type, antDiffer, sucDiffer);
     };
 
+    // Types 0 and 1 relate only rules with the same antecedents, so each
+    // rule need only be compared with the later rules of its antecedent
+    // class: next[j] is the next such rule after j, n for none. The other
+    // types, and bases too small to gain from the classes, compare every
+    // later rule.
+    const int bucketedRules = 32;
+    std::vector<int> next(n);
+    if ((type == 0 || type == 1) && n > bucketedRules) {
+        std::unordered_map<std::string, int> lastOfClass;
+        std::string key;
+        for (int j = n - 1; j >= 0; --j) {
+            const int* a = classes.data() + static_cast<std::size_t>(j) * width;
+            bool parsed = true;
+            key.assign(reinterpret_cast<const char*>(a), sizeof(int) * nAnt);
+            for (int k = 0; k < nAnt; ++k)
+                parsed = parsed && a[k] != unparsedCell;
+            // A rule with an unparsed antecedent is the same as none.
+            if (!parsed) {
+                next[j] = n;
+                continue;
+            }
+            auto found = lastOfClass.emplace(key, j);
+            next[j] = found.second ? n : found.first->second;
+            found.first->second = j;
+        }
+    } else {
+        for (int j = 0; j < n; ++j)
+            next[j] = j + 1;
+    }
+
     std::vector<char> taken(n, 0);
     RuleGroupsPtr groups(new RuleGroups);
     for (int i = 0; i < n; ++i) {
         if (taken[i])
             continue;
         std::unique_ptr<CArray<int, int>> group;
-        for (int j = i + 1; j < n; ++j) {
+        for (int j = next[i]; j < n; j = next[j]) {
             if (taken[j] || !sameness(i, j))
                 continue;
             if (!group) {
@@ -276,7 +315,7 @@ int CRuleBase::mergeInconsistentRules(int)
         const int last = members[members.GetSize() - 1];
         for (int k = 0; k < nAnt; ++k)
             rule.terms.emplace_back(getAntExpression(k, last));
-        rule.terms.push_back("about " + fixed6(x));
+        rule.terms.push_back(about_text(x, low, high));
         inserter.insert(rule);
     }
     for (int r = 0; r < n; ++r) {

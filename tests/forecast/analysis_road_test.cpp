@@ -316,8 +316,77 @@ TEST_F(AnalysisRoad, BestVariantWhoseTestingFailedIsPassedOverForTheFile)
     addStandardVariants(a);
     const std::string path = writeSeries("sales.txt", salesFile);
     a.analyze(path);
-    EXPECT_EQ(a.currentResults.variantResults[0].predictorName(), "brittle");
     EXPECT_EQ(read(path + "_best.txt"), goldenBest);
+}
+
+TEST_F(AnalysisRoad, EveryOutputNamesTheSameBestWhenTheBestValidationFailsItsTesting)
+{
+    DataAnalyzer a(&settings, 12);
+    // Perfect on validation, but its testing refit on six values throws.
+    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("brittle", {{4, {3.5, 4}}})),
+                                 "brittle");
+    addStandardVariants(a);
+    const std::string path = writeSeries("sales.txt", salesFile);
+    a.analyze(path);
+
+    // The window lists and numbers the variants in this order.
+    std::vector<std::string> order;
+    for (const AnalyseInfo& r : a.analysedSeries.at(0).variantResults)
+        order.push_back(r.predictorName());
+    EXPECT_EQ(order, (std::vector<std::string>{"good", "worse", "brittle", "failing"}));
+    EXPECT_EQ(a.analysedSeries[0].bestPredictor().get(), good);
+    EXPECT_EQ(read(path + "_best.txt"), goldenBest);
+
+    std::ostringstream stats;
+    a.writeStats(stats);
+    EXPECT_EQ(stats.str(), "Sales: 0.0243902(validation), 0.0232722(testing)\n");
+    std::ostringstream best;
+    a.writeBestPrediction(best);
+    EXPECT_EQ(best.str(), "Sales: 1,5 2 2,5 3 3,5 4 4,5 5 5,52 6,03\n");
+    std::ostringstream report;
+    a.report(report);
+    const std::string head = "Serie: Sales\n"
+                             "------------------------------------------\n"
+                             "validation error: 0.0243902, testing error: 0.0232722, good table of good\n";
+    EXPECT_EQ(report.str().substr(0, head.size()), head);
+}
+
+TEST(ResultOrder, WithATestingPartAFailedTestingGoesAfterEveryWorkingOne)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Entry {
+        const char* name;
+        double validation, testing;
+    } entries[] = {
+        {"refit fails", 0.05, -1},  {"never computed", -1, -1}, {"second", 0.2, 0.1},
+        {"not a number", nan, 0.3}, {"first", 0.1, 0.2},        {"infinite", inf, 0.4},
+    };
+    struct Case {
+        unsigned T;
+        std::vector<std::string> order;
+    } cases[] = {
+        {2, {"first", "second", "infinite", "not a number", "refit fails", "never computed"}},
+        {0, {"refit fails", "first", "second", "infinite", "not a number", "never computed"}},
+    };
+    for (const Case& c : cases) {
+        RecordingSettings settings;
+        settings.nValidation = 2;
+        settings.nTesting = static_cast<int>(c.T);
+        SerieAnalyzer list(&settings);
+        list.initializeData(doubleVector(8));
+        for (const Entry& e : entries) {
+            list.addPredictor(yasper::ptr<Predictor>(new TablePredictor(e.name, {})), e.name);
+            list.variantResults.back().validationError = e.validation;
+            list.variantResults.back().testingError = e.testing;
+        }
+        list.sortResults();
+        std::vector<std::string> order;
+        for (const AnalyseInfo& r : list.variantResults)
+            order.push_back(r.predictorName());
+        EXPECT_EQ(order, c.order) << "T = " << c.T;
+        EXPECT_EQ(list.bestPredictor()->getName(), c.order.front()) << "T = " << c.T;
+    }
 }
 
 TEST_F(AnalysisRoad, EmptyVariantListIsRejected)
@@ -378,6 +447,23 @@ TEST_F(AnalysisRoad, ReportListsEveryVariantInOrder)
                             "validation error: 0.21978, testing error: 0.169935, worse table of worse\n"
                             "validation error: -1, testing error: -1, failing\n"
                             "\n");
+}
+
+TEST(SerieReport, OneRecordPerEntryInListOrderDescriptionsPreparingTheirVariants)
+{
+    RecordingSettings settings;
+    SerieAnalyzer list(&settings);
+    auto* table = new TablePredictor("table", {{3, {1}}});
+    table->setValues({1, 2, 3});
+    list.addPredictor(yasper::ptr<Predictor>(table), "table");
+    // Cannot be prepared on its values: its record ends after the name.
+    list.addPredictor(yasper::ptr<Predictor>(new TablePredictor("unready", {})), "unready");
+    list.variantResults[0].validationError = 0.5;
+    list.variantResults[0].testingError = 0.25;
+    std::ostringstream out;
+    list.report(out);
+    EXPECT_EQ(out.str(), "validation error: 0.5, testing error: 0.25, table table of table\n"
+                         "validation error: -1, testing error: -1, unready\n");
 }
 
 TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)

@@ -125,14 +125,16 @@ TEST(SerieAnalyzer, FailingVariantsKeepMinusOneAndSortLast)
     EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
     EXPECT_EQ(f.settings.events,
               (std::vector<std::string>{"gauge 0", "watch", "gauge 1", "watch", "gauge 2", "watch"}));
-    EXPECT_EQ(f.order(), (std::vector<std::string>{"testFails", "good", "learnFails"}));
+    // A failed testing step keeps the validation error, but with a testing
+    // part such an entry goes after every entry whose testing worked.
+    EXPECT_EQ(f.order(), (std::vector<std::string>{"good", "testFails", "learnFails"}));
     const auto& r = f.analyzer.variantResults;
-    EXPECT_NEAR(r[0].validationError, twoThirds, 1e-12);
-    EXPECT_EQ(r[0].testingError, -1.0);
-    EXPECT_NEAR(r[1].testingError, 1.0, 1e-12);
+    EXPECT_NEAR(r[0].testingError, 1.0, 1e-12);
+    EXPECT_NEAR(r[1].validationError, twoThirds, 1e-12);
+    EXPECT_EQ(r[1].testingError, -1.0);
     EXPECT_EQ(r[2].validationError, -1.0);
     EXPECT_EQ(r[2].testingError, -1.0);
-    EXPECT_EQ(f.analyzer.bestPredictor().get(), testFails);
+    EXPECT_EQ(f.analyzer.bestPredictor().get(), r[0].variant.get());
 }
 
 namespace

@@ -343,3 +343,74 @@ TEST(Evaluation, NumbersIgnoreTheProcessLocale)
     // "2,5" reads as 2 followed by a comma, which is no connective.
     EXPECT_EQ(comma.message, "connective expected");
 }
+
+// The compressed meaning is the plain meaning kept to its support: the same
+// degree at every sample, compressed exactly when some degree is not 0, and
+// the same syntax error (message and position) for a text that fails. The
+// texts take the direct road (one term, fuzzy number or "undef") and every
+// other road, on contexts of both polarities.
+TEST(Evaluation, CompressedMeaningIsThePlainMeaningOnItsSupport)
+{
+    const std::vector<std::string> texts = {
+        "sm",        "me",          "bi",       "ze",
+        "ve sm",     "ex bi",       "si me",    "ra bi",
+        "ml sm",     "ro bi",       "qr sm",    "vr bi",
+        "-sm",       "+bi",         "-ve bi",   "+ml sm",
+        "small",     "very big",    "about 3",  "about 0",
+        "about 10",  "about -2.5",  "about 99", "about",
+        "undef",     "ignor",       "not sm",   "no bi",
+        "sm and bi", "sm or me",    "(sm)",     "(sm and me) or bi",
+        "around3",   "not around3", "sm and",   "xx",
+        "bi bi",     "about 3 x",   "",
+    };
+    struct Context {
+        double low, high;
+    };
+    for (const Context c : {Context{0, 10}, Context{-10, 10}, Context{2, 6}})
+        for (int n : {1, 2, 11, 301}) {
+            CLinguisticSettings s(c.low, c.high);
+            s.m_userTerms.Add(new CUserTerm(new CFuzzyTriangSet(2, 3, 4, c.low, c.high), "around3"));
+            // The second pass after new base parameters: whatever the settings
+            // keep from the first pass must not outlive them.
+            for (int pass = 0; pass < 2; ++pass)
+                for (const std::string& text : texts) {
+                    if (pass == 1 && &text == &texts.front()) {
+                        s.setATBasePar(ATBasePar{0.04, 0.95, 0.3, 0.41});
+                        s.recomputeModifConsts();
+                    }
+                    const std::string where = "pass " + std::to_string(pass) + ", \"" + text + "\" on [" +
+                                              std::to_string(c.low) + ", " + std::to_string(c.high) +
+                                              "], n " + std::to_string(n);
+                    std::string plainText = text, compressedText = text;
+                    std::unique_ptr<CFuzzyDiscreteSet> plain, compressed;
+                    std::unique_ptr<ESyntax> plainError, compressedError;
+                    try {
+                        plain.reset(s.getDiscreteMeaning(&plainText[0], n));
+                    } catch (ESyntax* e) {
+                        plainError.reset(e);
+                    }
+                    try {
+                        compressed.reset(s.getCompressedMeaning(&compressedText[0], n));
+                    } catch (ESyntax* e) {
+                        compressedError.reset(e);
+                    }
+                    EXPECT_EQ(compressedText, text) << where;
+                    ASSERT_EQ(!plainError, !compressedError) << where;
+                    if (plainError) {
+                        EXPECT_STREQ(compressedError->m_message, plainError->m_message) << where;
+                        EXPECT_EQ(compressedError->m_position, plainError->m_position) << where;
+                        continue;
+                    }
+                    ASSERT_EQ(compressed->m_totalMembNum, n) << where;
+                    EXPECT_EQ(compressed->isTemp(), 0) << where;
+                    EXPECT_EQ(compressed->m_universe->m_bounds[0].low, c.low) << where;
+                    EXPECT_EQ(compressed->m_universe->m_bounds[0].high, c.high) << where;
+                    EXPECT_EQ(compressed->holdsFullGrid(), plain->getRightSuppI() == -1) << where;
+                    EXPECT_EQ(compressed->getLeftSuppI(), plain->getLeftSuppI()) << where;
+                    EXPECT_EQ(compressed->getRightSuppI(), plain->getRightSuppI()) << where;
+                    for (int k = 0; k < n; ++k)
+                        ASSERT_EQ(compressed->getMembDegI(&k), plain->getMembDegI(&k))
+                            << where << ", sample " << k;
+                }
+        }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -104,6 +105,33 @@ TEST(RealToString, UsesTheGlobalSeparator)
     }
     decimal_separator(saved);
     EXPECT_EQ(global_decimal_point, ',');
+}
+
+// Integers of every width give the text the separator's stream gives them.
+TEST(RealToString, IntegersAsTheStreamWritesThem)
+{
+    auto streamed = [](auto v) {
+        std::ostringstream s;
+        s << decimal_point() << v;
+        return s.str();
+    };
+    const char saved = decimal_separator();
+    for (char separator : {',', '.'}) {
+        decimal_separator(separator);
+        for (int v : {0, 7, -7, 1234567, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+            EXPECT_EQ(real_to_string(v), streamed(v)) << v;
+        for (unsigned v : {0u, 12u, std::numeric_limits<unsigned>::max()})
+            EXPECT_EQ(real_to_string(v), streamed(v)) << v;
+        for (long v : {-1L, std::numeric_limits<long>::min(), std::numeric_limits<long>::max()})
+            EXPECT_EQ(real_to_string(v), streamed(v)) << v;
+        for (unsigned long v : {0UL, std::numeric_limits<unsigned long>::max()})
+            EXPECT_EQ(real_to_string(v), streamed(v)) << v;
+        for (long long v : {-42LL, std::numeric_limits<long long>::min()})
+            EXPECT_EQ(real_to_string(v), streamed(v)) << v;
+        for (unsigned long long v : {0ULL, std::numeric_limits<unsigned long long>::max()})
+            EXPECT_EQ(real_to_string(v), streamed(v)) << v;
+    }
+    decimal_separator(saved);
 }
 
 TEST(Trim, Cases)

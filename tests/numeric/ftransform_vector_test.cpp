@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
+
+#include "numeric/ftransform.h"
+#include "numeric/fuzzy_cover.h"
+#include "numeric/partition.h"
 
 using namespace wexal;
 
@@ -168,4 +173,65 @@ TEST(FTransformVector, InverseReproducesLinearSeriesAtInnerNodes)
                 }
                 EXPECT_GT(checked, 0) << period << " " << origin << " " << n;
             }
+}
+
+// The series transform is the one-dimensional case of the transform over a
+// covering; both must give the same components to the last bit, whatever the
+// period, origin, length and values (NaN and infinities included).
+TEST(FTransformVector, SameComponentsAsTheTransformOverACovering)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        unsigned period;
+        double origin;
+        std::vector<double> values;
+    };
+    std::vector<Case> cases = {
+        {1, 0.0, {3, 5}},
+        {2, -0.5, {1, 4, 9, 16, 25}},
+        {3, 0.0, {0.1, 0.7, 0.2, 0.9, 0.3, 0.8, 0.4}},
+        {12, -0.5, {}},
+        // The last values lie past the last node, whose part takes them.
+        {12, -0.5, {5, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9}},
+        {12, 0.0, {}},
+        {7, -0.5, {}},
+        {4, 0.0, {2, nan, 5, 7, 1, 3}},
+        {4, -0.5, {2, inf, 5, -inf, 1, 3, 8}},
+        {5, 0.0, {1e300, -1e300, 1e-300, 0, -0.0, 4}},
+    };
+    // Long series with an irregular part, so that rounding shows.
+    for (Case& c : cases)
+        if (c.values.empty())
+            for (unsigned i = 0; i < 1000; ++i)
+                c.values.push_back(100 + 0.37 * i + std::sin(i * 1.3) * 7.1 + 1.0 / (i + 3));
+
+    for (const Case& c : cases) {
+        const unsigned n = static_cast<unsigned>(c.values.size());
+        doubleVector series(n);
+        for (unsigned i = 0; i < n; ++i)
+            series[i] = c.values[i];
+        const doubleVector direct = FTransformVector(c.period, c.origin).computeFT(series);
+
+        const double h = c.period / 2.0;
+        const unsigned parts = static_cast<unsigned>(std::ceil((n - 1u) / h));
+        yasper::ptr<Partition> partition(
+            new EquidistantPartition(math::Interval(c.origin, c.origin + h * parts), parts));
+        FTransform general({yasper::ptr<FuzzyCovering>(new FuzzyCovering(partition, new FuzzyTriangCover))});
+        general.beginComputation();
+        for (unsigned i = 0; i < n; ++i)
+            general.computeData({static_cast<double>(i), c.values[i]});
+        general.endComputation();
+
+        ASSERT_EQ(direct.size(), general.components().size()) << "period " << c.period << ", n " << n;
+        for (unsigned j = 0; j < direct.size(); ++j) {
+            const double expected = general.components().element(j).value;
+            if (std::isnan(expected))
+                EXPECT_TRUE(std::isnan(direct[j])) << "component " << j << ", period " << c.period;
+            else
+                EXPECT_EQ(std::memcmp(&expected, &direct[j], sizeof expected), 0)
+                    << "component " << j << ", period " << c.period << ", n " << n << ": " << direct[j]
+                    << " instead of " << expected;
+        }
+    }
 }

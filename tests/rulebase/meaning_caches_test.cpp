@@ -313,3 +313,63 @@ TEST(MeaningCachesDeathTest, LinearCombinationCellHasNoMeaning)
     EXPECT_DOUBLE_EQ(rb.getAntMembDeg(0, 0, 0.4), 1);
     EXPECT_DEATH(rb.getSucDiscMeaning(0, 0), assertion_text("fuz != nullptr"));
 }
+
+// The readings of cell texts that the merge and the sharpness keep must
+// follow the settings: a user term added after a first reading makes its
+// cells parse, exactly as for a base that knew the term from the start.
+TEST(MeaningCaches, CellReadingsFollowNewUserTerms)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"around3", "bi", "sm"}, {"around3", "bi", "bi"}, {"ml sm", "around3", "me"}};
+    auto addTerm = [](CRuleBase& rb, int v) {
+        auto* settings = dynamic_cast<CBasicSettings*>(rb.getVarSet(v));
+        ASSERT_NE(settings, nullptr);
+        settings->m_userTerms.Add(new CUserTerm(new CFuzzyTriangSet(2, 3, 4, 0, 10), "around3"));
+    };
+    auto setRows = [&rows](CRuleBase& rb) {
+        try {
+            rb.setRules(rulesOf(rows));
+        } catch (ESyntax* e) {
+            delete e;
+        }
+    };
+    auto groups = [](CRuleBase& rb) {
+        std::vector<std::vector<int>> out;
+        if (auto* found = rb.findIdenticalRules(1)) {
+            for (int g = 0; g < found->GetSize(); ++g) {
+                std::vector<int> members;
+                for (int m = 0; m < (*found)[g]->GetSize(); ++m)
+                    members.push_back((*(*found)[g])[m]);
+                out.push_back(members);
+                delete (*found)[g];
+            }
+            delete found;
+        }
+        return out;
+    };
+    auto sharpness = [](CRuleBase& rb) {
+        rb.computeSharpness();
+        return std::vector<int>(rb.m_sharpness, rb.m_sharpness + rb.nRules());
+    };
+
+    auto used = learningBase({{0, 10}, {0, 10}, {0, 10}}, {0, 0, 1});
+    setRows(*used);
+    // Unknown, the user term parses nowhere: no group, and the cells add
+    // nothing to the sharpness.
+    EXPECT_TRUE(groups(*used).empty());
+    const std::vector<int> before = sharpness(*used);
+    addTerm(*used, 0);
+    addTerm(*used, 1);
+
+    auto fresh = learningBase({{0, 10}, {0, 10}, {0, 10}}, {0, 0, 1});
+    addTerm(*fresh, 0);
+    addTerm(*fresh, 1);
+    setRows(*fresh);
+
+    const std::vector<std::vector<int>> expectedGroups = {{0, 1}};
+    EXPECT_EQ(groups(*fresh), expectedGroups);
+    EXPECT_EQ(groups(*used), expectedGroups);
+    const std::vector<int> now = sharpness(*fresh);
+    EXPECT_EQ(sharpness(*used), now);
+    EXPECT_NE(now, before);
+}

@@ -213,6 +213,51 @@ TEST(RuleMerge, MembersAreComparedWithTheFirstOnly)
     EXPECT_EQ(take_groups(rb->findIdenticalRules(1)), expected);
 }
 
+// The groups are those of the pairwise relation: each rule not yet taken,
+// in order, gathers the later untaken rules related to it. Random bases with
+// repeated, unparsed and signed cells, for every type.
+TEST(RuleMerge, GroupsFollowThePairwiseRelation)
+{
+    const char* const words[] = {"sm", "me", "bi", "ve sm", "ex bi", "-sm", "about 3", "xx"};
+    unsigned state = 7;
+    auto draw = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        const int nAnt = 1 + static_cast<int>(draw(3));
+        // Small bases and large ones, which group differently inside.
+        const int n = 2 + static_cast<int>(draw(80));
+        // Few distinct words, so that groups form.
+        const unsigned vocabulary = 2 + draw(7);
+        std::unique_ptr<CRuleBase> rb = make_base(nAnt, trial % 2 ? -10 : 0, 10);
+        std::vector<Row> rows(n);
+        for (Row& row : rows)
+            for (int c = 0; c <= nAnt; ++c)
+                row.push_back(words[draw(vocabulary)]);
+        set_rules(*rb, rows);
+        ASSERT_EQ(rb->nRules(), n);
+        for (int type : {-1, 0, 1, 2, 5}) {
+            std::vector<std::vector<int>> expected;
+            std::vector<bool> taken(n, false);
+            for (int i = 0; i < n; ++i) {
+                if (taken[i])
+                    continue;
+                std::vector<int> group = {i};
+                for (int j = i + 1; j < n; ++j)
+                    if (!taken[j] && rb->testSameness(i, j, type) == 0) {
+                        group.push_back(j);
+                        taken[j] = true;
+                    }
+                if (group.size() > 1)
+                    expected.push_back(group);
+            }
+            EXPECT_EQ(take_groups(rb->findIdenticalRules(type)), expected)
+                << "trial " << trial << ", type " << type;
+        }
+    }
+}
+
 TEST(RuleMerge, InconsistentPairMergesIntoOneRuleFirst)
 {
     std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);

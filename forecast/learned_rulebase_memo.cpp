@@ -1,0 +1,55 @@
+#include "forecast/learned_rulebase_memo.h"
+
+#include <cstring>
+#include <deque>
+#include <utility>
+
+#include "rulebase/create_rulebase.h"
+#include "rulebase/rulebase.h"
+
+namespace wexal
+{
+
+namespace
+{
+
+struct Learned {
+    doubleMatrix rows;
+    yasper::ptr<CRuleBase> ruleBase;
+};
+
+// Newest first. The analysis runs on one thread.
+std::deque<Learned>& memo()
+{
+    static std::deque<Learned> learned;
+    return learned;
+}
+
+bool same_bits(const doubleMatrix& a, const doubleMatrix& b)
+{
+    if (a.rows() != b.rows() || a.cols() != b.cols())
+        return false;
+    for (std::size_t i = 0; i < a.rows(); ++i)
+        if (a.cols() > 0 && std::memcmp(&a(i, 0), &b(i, 0), a.cols() * sizeof(double)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+yasper::ptr<CRuleBase> learned_rulebase(const doubleMatrix& rows)
+{
+    std::deque<Learned>& learned = memo();
+    for (const Learned& l : learned)
+        if (same_bits(l.rows, rows))
+            return l.ruleBase;
+    yasper::ptr<CRuleBase> ruleBase(create_rulebase(rows));
+    learned.push_front(Learned{rows, ruleBase});
+    if (learned.size() > remembered_rulebases)
+        learned.pop_back();
+    return ruleBase;
+}
+
+void forget_learned_rulebases() { memo().clear(); }
+
+} // namespace wexal

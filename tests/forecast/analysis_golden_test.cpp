@@ -1,0 +1,200 @@
+// The outputs of the full default analysis, byte for byte, against files
+// kept in tests/data/golden: the result file, the statistics line, the best
+// forecast, every variant's validation error written with all its digits
+// (the report's six digits would let a drift pass), and the report. The
+// reports run to megabytes of rule listings, so their golden files hold one
+// line per record instead: a 64-bit FNV-1a hash of the record's bytes, its
+// line count and the start of its first line.
+// Any change of the engine that should leave results alone must keep them.
+//
+// KELVARO_WRITE_GOLDEN=1 rewrites the kept files from the code as it is;
+// only do that for a change that is meant to alter results.
+
+#include "forecast/data_analyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/forecast/synthetic_series.h"
+#include "tests/forecast/window_defaults.h"
+
+using namespace wexal;
+
+namespace
+{
+
+const std::string golden_dir = std::string(KELVARO_TEST_DATA) + "/golden";
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Names the first line that differs instead of printing megabytes.
+void expect_same_text(const std::string& expected, const std::string& actual, const std::string& what)
+{
+    if (expected == actual)
+        return;
+    const std::vector<std::string> e = split_lines(expected), a = split_lines(actual);
+    std::size_t i = 0;
+    while (i < e.size() && i < a.size() && e[i] == a[i])
+        ++i;
+    ADD_FAILURE() << what << " differs from its golden file at line " << i + 1 << " (expected " << e.size()
+                  << " lines, got " << a.size() << ")\nexpected: " << (i < e.size() ? e[i] : "<end>")
+                  << "\nactual:   " << (i < a.size() ? a[i] : "<end>");
+}
+
+std::uint64_t fnv1a(const std::string& text)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A record starts at each "validation error: " line; the title lines form
+// the first one.
+std::string report_digest(const std::string& report)
+{
+    std::vector<std::string> records(1);
+    std::vector<std::size_t> lineCounts(1, 0);
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("validation error: ", 0) == 0) {
+            records.emplace_back();
+            lineCounts.push_back(0);
+        }
+        records.back() += line + "\n";
+        ++lineCounts.back();
+    }
+    std::string digest;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        char head[40];
+        std::snprintf(head, sizeof head, "%016llx %zu ", static_cast<unsigned long long>(fnv1a(records[i])),
+                      lineCounts[i]);
+        digest += head + records[i].substr(0, std::min<std::size_t>(records[i].find('\n'), 100)) + "\n";
+    }
+    return digest;
+}
+
+std::string full_digits(double x)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+struct Outputs {
+    std::string best, report /* digest */, stats, prediction, errors;
+};
+
+Outputs analyse(const std::string& sourceFile, const std::string& fileName)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-golden-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    const std::filesystem::path dir = pattern;
+    const std::string path = (dir / fileName).string();
+    std::filesystem::copy_file(sourceFile, path);
+
+    std::ostringstream log, dots;
+    std::streambuf* oldLog = std::clog.rdbuf(log.rdbuf());
+    std::streambuf* oldCout = std::cout.rdbuf(dots.rdbuf());
+    forecast_test::QuietSettings s;
+    forecast_test::apply_window_defaults(s);
+    Outputs o;
+    try {
+        DataAnalyzer a(&s, 12);
+        a.analyze(path);
+        o.best = read_file(path + "_best.txt");
+
+        // The streams a batch run hands over, with the separators it gives them.
+        std::ostringstream report, stats, prediction;
+        report.imbue(std::locale::classic());
+        stats.imbue(std::locale::classic());
+        prediction.imbue(std::locale::classic());
+        a.report(report);
+        a.writeStats(stats);
+        a.writeBestPrediction(prediction);
+        o.report = report_digest(report.str());
+        o.stats = stats.str();
+        o.prediction = prediction.str();
+
+        std::string errors;
+        for (const AnalyseInfo& r : a.analysedSeries.at(0).variantResults)
+            errors += full_digits(r.validationError) + " " + r.predictorName() + "\n";
+        o.errors = errors;
+    } catch (...) {
+        std::clog.rdbuf(oldLog);
+        std::cout.rdbuf(oldCout);
+        std::filesystem::remove_all(dir);
+        throw;
+    }
+    std::clog.rdbuf(oldLog);
+    std::cout.rdbuf(oldCout);
+    std::filesystem::remove_all(dir);
+    return o;
+}
+
+void check_against_golden(const std::string& series, const Outputs& o)
+{
+    const std::vector<std::pair<std::string, const std::string*>> files = {
+        {series + "_best.txt", &o.best},     {series + ".out.digest", &o.report},
+        {series + "_stats.txt", &o.stats},   {series + "_prediction.txt", &o.prediction},
+        {series + "_errors.txt", &o.errors},
+    };
+    const char* write = std::getenv("KELVARO_WRITE_GOLDEN");
+    for (const auto& [name, text] : files) {
+        const std::string path = golden_dir + "/" + name;
+        if (write && std::string(write) == "1") {
+            std::ofstream(path, std::ios::binary) << *text;
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        expect_same_text(read_file(path), *text, name);
+    }
+}
+
+} // namespace
+
+TEST(AnalysisGolden, AirlinePassengers)
+{
+    const Outputs o = analyse(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", "airpassengers.txt");
+    check_against_golden("airpassengers", o);
+}
+
+TEST(AnalysisGolden, SyntheticThousandValues)
+{
+    const std::string fixture = std::string(KELVARO_TEST_DATA) + "/synthetic1000.txt";
+    // The benchmark generates this series; the fixture must be that series.
+    ASSERT_EQ(read_file(fixture), forecast_test::synthetic_series_file(1000));
+    const Outputs o = analyse(fixture, "synthetic1000.txt");
+    check_against_golden("synthetic1000", o);
+}
