@@ -35,11 +35,16 @@ class DrawnRecord
         return nullptr;
     }
 
-    // 1-based drawn position of the entry (0 for none), as the status line shows it.
-    int positionOf(const DrawnVariant* v) const
+    // The entry drawn at 1-based position p, or null (0 is the series).
+    const DrawnVariant* atPosition(int p) const
     {
-        return v ? static_cast<int>(v - m_entries.data()) + 1 : 0;
+        if (p < 1 || static_cast<std::size_t>(p) > m_entries.size())
+            return nullptr;
+        return &m_entries[static_cast<std::size_t>(p) - 1];
     }
+
+    // 1-based drawn position of the entry (0 for none), as the status line shows it.
+    int positionOf(const DrawnVariant* v) const { return v ? static_cast<int>(v - m_entries.data()) + 1 : 0; }
 
   private:
     std::vector<DrawnVariant> m_entries;

@@ -1,0 +1,25 @@
+#pragma once
+// The settings record that the window fills from its controls. The engine
+// calls back into it after every variant: progress, then a turn of the
+// event loop, which is how "Stop" reaches a running computation.
+
+#include "forecast/settings.h"
+
+class TSFrameMain;
+
+class GUISettings : public wexal::Settings
+{
+  public:
+    // The data fields are left to the frame's first fill.
+    explicit GUISettings(TSFrameMain* frame);
+
+    void setGauge(int i, int n) override;
+    void watchGUI() override;
+
+    TSFrameMain* frame;
+};
+
+// The number of variants a redraw shows: with showSelected, how many of the
+// five chosen numbers are not 0 (whether or not they name a result);
+// otherwise nVisible.
+int shown_count(const wexal::Settings& s);

@@ -1,0 +1,27 @@
+#include "app/status_text.h"
+
+#include <locale>
+#include <sstream>
+
+std::string FormatG(double v)
+{
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s << v;
+    return s.str();
+}
+
+std::string ChartStatusText(double x, double y, int a, int p, const ChartCursor& cursor)
+{
+    std::string text = "Mouse (" + FormatG(x) + " " + FormatG(y) + ") Active curve index " +
+                       std::to_string(a) + " , Predictor active number " + std::to_string(p) + " ";
+    if (cursor.valid)
+        text += "data index " + std::to_string(cursor.dataIndex) + ", point (" + FormatG(cursor.x) + " " +
+                FormatG(cursor.y) + ")";
+    return text;
+}
+
+std::string ViewStatusText(bool changed, double x, double y)
+{
+    return std::string(changed ? "View Changed " : "View Changing ") + FormatG(x) + " " + FormatG(y);
+}

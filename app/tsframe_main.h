@@ -1,0 +1,113 @@
+#pragma once
+// The main window's behaviour over the generated layout: the settings fill,
+// Compute and Stop, the chart, the panes and the grid, the chart's mouse,
+// the batch, saving, Open and About. Its sources are split by concern.
+
+#include <memory>
+#include <string>
+
+#include <wx/colour.h>
+#include <wx/geometry.h>
+#include <wx/stopwatch.h>
+#include <wx/string.h>
+
+#include "app/drawn_record.h"
+#include "app/gui_settings.h"
+#include "app/tsframe.h"
+#include "forecast/data_analyzer.h"
+#include "kit/vector/doublevector.h"
+
+class wxGenericPen;
+class wxStaticText;
+
+namespace wexal
+{
+class AnalyseInfo;
+}
+
+// The values of the series last opened; null until the first Open.
+extern doubleVector* currentSerieValues;
+
+class TSFrameMain : public TSFrame
+{
+  public:
+    TSFrameMain(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize);
+    ~TSFrameMain() override;
+
+    // The settings record: filled from the controls, read by the engine.
+    void LoadSettings();
+
+    // Panes and grid
+    void AddInfo(wexal::AnalyseInfo& info, int k, wxColour colour);
+    void AddInfoLine(wexal::AnalyseInfo& info, int k, wxColour colour);
+    void AddInfoDetailed(wexal::AnalyseInfo& info, int k, wxColour colour);
+    void AddInfoSelection(wexal::AnalyseInfo& info, int k, wxColour colour);
+    void UpdateActiveCurve(int p);
+    void DisplaySerieName(wxString name, wxString comment);
+    // The integer (the cursor's data index, where the caller has one) does
+    // not change the grid.
+    void SetTable(doubleVector& values, int index = 0);
+
+    // Chart
+    void UpdateGraph();
+    void UpdateGraphAll();
+    void UpdateGraphSel();
+    void resetPlot();
+    void AddGraphSerie(doubleVector& values, wxGenericPen pen);
+
+    // Compute, Stop and progress
+    void Compute() override;
+    void startComputation();
+    void endComputation();
+    void Recompute();
+    void setGauge(int i, int n);
+
+    // Chart interaction and the hover hint
+    void PlotMove(wxPlotCtrlEvent& event) override;
+    void PlotPointDown(wxPlotCtrlEvent& event) override;
+    void PlotCursorChanging(wxPlotCtrlEvent& event) override;
+    void TimerHintText() override;
+    void DisplaySetChange() override;
+    void UpdatePreds() override;
+    void GraphRefresh() override;
+    void PlotUpdate();
+    wxPoint2DDouble FindNearestPoint(int x, int y, int& dist, int& index);
+
+    // Batch
+    void BatchProcess() override;
+
+    // Saving
+    void SaveAll() override;
+    void SaveSel() override;
+    void SavePredictions(wxString name);
+    void SaveSelected(wxString name, int a);
+
+    // Open and About
+    void OpenFile() override;
+    void HelpAbout() override;
+
+    // Ends the application's main loop.
+    void QuitProc() override;
+
+    // Owned by the frame for its whole life.
+    std::unique_ptr<GUISettings> settings;
+    // The analyser of the last computation or batch; none at start.
+    std::unique_ptr<wexal::DataAnalyzer> analyzer;
+    // Restarted when a computation or batch starts.
+    wxStopWatch stopWatch;
+    // The saved name, or the file in progress during a batch.
+    std::string fileName;
+    // What the last redraw put on the chart.
+    DrawnRecord drawn;
+    // The hover hint, a child of the chart's plot area.
+    wxStaticText* hintText = nullptr;
+    // Quick access to the chart and the list pane.
+    PlotCtrlCustom* plot = nullptr;
+    wxTextCtrl* infoList = nullptr;
+};
+
+// The colour of the variant with 0-based result index n.
+wxColour GetColInd(int n);
+// Its red, green and blue; the second and third arguments are not used.
+void IndexToRGB(int n, int, int, int& r, int& g, int& b);

@@ -1,0 +1,61 @@
+#include "app/tsframe_main.h"
+
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <vector>
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "app/batch_run.h"
+#include "app/file_choice.h"
+#include "app/run_state.h"
+#include "app/ts_prediction_app.h"
+
+void TSFrameMain::BatchProcess()
+{
+    // The running analyser is never discarded: a batch waits for its end.
+    if (RefuseWhileRunning(*this))
+        return;
+    wxArrayString paths;
+    if (!ChooseFiles(this, "Open files", wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE | wxFD_CHANGE_DIR,
+                     paths))
+        return;
+    // The dialog made their folder the working directory; the reports and
+    // "stats.txt" go there.
+    std::vector<std::string> names;
+    for (const wxString& path : paths)
+        names.push_back(std::string(wxFileName(path).GetFullName().fn_str()));
+
+    LoadSettings();
+    std::vector<BatchFailure> failures;
+    std::ofstream stats("stats.txt", std::ios::out | std::ios::trunc);
+    stats.imbue(std::locale::classic());
+    if (!stats) {
+        std::clog << "cannot create stats.txt\n";
+        failures.push_back({"stats.txt", "cannot create the statistics file"});
+    }
+    startComputation();
+    for (const std::string& f : names) {
+        fileName = f;
+        auto fresh = [this]() -> wexal::DataAnalyzer& {
+            analyzer.reset();
+            analyzer.reset(new wexal::DataAnalyzer(settings.get(), 12));
+            return *analyzer;
+        };
+        AnalyseBatchFile(fresh, f, stats, std::clog, failures);
+        settings->watchGUI();
+        if (settings->stopRequested)
+            break;
+    }
+    analyzer.reset();
+    endComputation();
+    stats.close();
+    if (!failures.empty()) {
+        wxMessageDialog box(this, wxString::FromUTF8(BatchFailureText(failures)), APP_STR,
+                            wxOK | wxICON_WARNING);
+        box.ShowModal();
+    }
+}

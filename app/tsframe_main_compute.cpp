@@ -1,0 +1,137 @@
+#include "app/tsframe_main.h"
+
+#include <string>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include "app/exception_message.h"
+#include "app/plot_ctrl_custom.h"
+#include "app/progress_line.h"
+#include "app/progress_pacer.h"
+#include "app/ts_prediction_app.h"
+#include "kit/plot/generic_pen.h"
+#include "kit/sysinfo/process_memory.h"
+
+namespace
+{
+
+// One run at a time in the one thread: the pacing of the run in progress,
+// started afresh by every run.
+ProgressPacer displayPacer;
+ProgressPacer loopPacer;
+bool loopForced = false;
+// The progress that the pacing has not shown yet; -1 when all is shown.
+int unshownI = -1;
+int unshownN = 0;
+
+void show_progress(TSFrameMain& f, int i, int n, long now, bool repaint = true)
+{
+    f.Gauge1->SetRange(n);
+    f.Gauge1->SetValue(i);
+    const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
+    f.StaticText9->SetLabel(line.count);
+    f.StaticText12->SetLabel(line.time);
+    if (repaint)
+        f.Update();
+    unshownI = -1;
+}
+
+} // namespace
+
+void TSFrameMain::Compute()
+{
+    if (Button5->GetLabel() == "Stop") {
+        // The run ends after the variant in progress.
+        settings->stopRequested = true;
+        return;
+    }
+    LoadSettings();
+    startComputation();
+    bool failed = false;
+    std::string message;
+    try {
+        Recompute();
+    } catch (...) {
+        failed = true;
+        message = current_exception_message();
+    }
+    endComputation();
+    if (!failed)
+        return;
+
+    // The chart must not keep the previous curves as if they were this
+    // run's result: only the series stays, and the user is told why.
+    resetPlot();
+    if (currentSerieValues) {
+        AddGraphSerie(*currentSerieValues, wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID));
+        SetTable(*currentSerieValues);
+    }
+    const wxString text = wxString::FromUTF8(message);
+    SetStatusText(text, 0);
+    wxMessageBox(text, APP_STR, wxOK | wxICON_ERROR, this);
+}
+
+void TSFrameMain::startComputation()
+{
+    Button5->SetLabel("Stop");
+    Button5->SetBackgroundColour(*wxRED);
+    stopWatch.Start(0);
+    displayPacer.restart(0);
+    loopPacer.restart(0);
+    unshownI = -1;
+}
+
+void TSFrameMain::endComputation()
+{
+    settings->stopRequested = false;
+    Button5->SetLabel("Compute");
+    // Back to the look of the other buttons: a fixed light grey is the old
+    // native face on one platform, and on GTK it looks like a disabled button.
+    Button5->SetBackgroundColour(wxNullColour);
+}
+
+void TSFrameMain::Recompute()
+{
+    analyzer.reset();
+    analyzer.reset(new wexal::DataAnalyzer(settings.get(), 12));
+    if (!currentSerieValues)
+        return;
+    analyzer->serieValues = *currentSerieValues;
+    analyzer->analyze("");
+    UpdateGraph();
+}
+
+void TSFrameMain::setGauge(int i, int n)
+{
+    const long now = stopWatch.Time();
+    // A Stop queued before the run is seen after its first variant.
+    loopForced = i == 0;
+    // The last variant's labels are painted with the result, right after.
+    if (displayPacer.due(now, i == n - 1)) {
+        show_progress(*this, i, n, now, i != n - 1);
+    } else {
+        unshownI = i;
+        unshownN = n;
+    }
+}
+
+void GUISettings::setGauge(int i, int n) { frame->setGauge(i, n); }
+
+void GUISettings::watchGUI()
+{
+    const bool force = loopForced;
+    loopForced = false;
+    if (!loopPacer.due(frame->stopWatch.Time(), force))
+        return;
+    // Inside another Yield (a handler run from the event loop's own Yield)
+    // the toolkit refuses a nested one; it is skipped rather than asserted.
+    if (wxTheApp)
+        wxTheApp->Yield(true);
+    // The run ends here: the labels show where it stopped.
+    if (stopRequested && unshownI >= 0)
+        show_progress(*frame, unshownI, unshownN, frame->stopWatch.Time());
+}

@@ -1,0 +1,180 @@
+#include "app/tsframe_main.h"
+
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/stattext.h>
+
+#include "app/chart_hint.h"
+#include "app/drawn_position.h"
+#include "app/plot_ctrl_custom.h"
+#include "app/status_text.h"
+
+namespace
+{
+
+// The kit's error and view events write their own status text; true when
+// the event was one of them.
+bool WriteKitEventStatus(TSFrameMain& frame, wxPlotCtrlEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_PLOTCTRL_ERROR) {
+        frame.SetStatusText(event.GetString());
+        return true;
+    }
+    if (type == wxEVT_PLOTCTRL_VIEW_CHANGING || type == wxEVT_PLOTCTRL_VIEW_CHANGED) {
+        frame.SetStatusText(wxString::FromUTF8(
+            ViewStatusText(type == wxEVT_PLOTCTRL_VIEW_CHANGED, event.GetX(), event.GetY())));
+        return true;
+    }
+    return false;
+}
+
+// The start the three chart handlers share: a trend-cycle that was made
+// active hands over to its variant's curve, and the panes follow. Gives the
+// active curve a and the drawn position p; false without a chart.
+bool StartChartHandler(TSFrameMain& frame, int& a, int& p)
+{
+    wxPlotCtrl* plot = frame.plot;
+    if (!plot)
+        return false;
+    a = plot->GetActiveIndex();
+    const ActiveCurve active =
+        ResolveActiveCurve(frame.drawn, plot->GetCurveCount(), frame.settings->showTrendCycle, a);
+    p = active.position;
+    if (active.index != a) {
+        const int dataIndex = plot->GetCursorDataIndex();
+        plot->SetActiveIndex(active.index, false);
+        plot->SetCursorDataIndex(active.index, dataIndex, false);
+        a = plot->GetActiveIndex();
+    }
+    if (a >= 0)
+        frame.UpdateActiveCurve(p);
+    return true;
+}
+
+void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, int a, int p)
+{
+    ChartCursor cursor;
+    if (frame.plot->IsCursorValid()) {
+        const wxPoint2DDouble point = frame.plot->GetCursorPoint();
+        cursor.valid = true;
+        cursor.dataIndex = frame.plot->GetCursorDataIndex();
+        cursor.x = point.m_x;
+        cursor.y = point.m_y;
+    }
+    frame.SetStatusText(wxString::FromUTF8(ChartStatusText(event.GetX(), event.GetY(), a, p, cursor)));
+}
+
+} // namespace
+
+void TSFrameMain::PlotMove(wxPlotCtrlEvent& event)
+{
+    event.Skip();
+    if (WriteKitEventStatus(*this, event))
+        return;
+    int a = -1, p = 0;
+    if (!StartChartHandler(*this, a, p))
+        return;
+    // Every move restarts the wait; from the first one on the timer repeats.
+    Timer1.Start(Timer1.GetInterval(), wxTIMER_CONTINUOUS);
+    if (hintText)
+        hintText->Hide();
+    WriteChartStatus(*this, event, a, p);
+}
+
+void TSFrameMain::PlotPointDown(wxPlotCtrlEvent& event)
+{
+    event.Skip();
+    if (WriteKitEventStatus(*this, event))
+        return;
+    int a = -1, p = 0;
+    if (!StartChartHandler(*this, a, p))
+        return;
+    WriteChartStatus(*this, event, a, p);
+}
+
+void TSFrameMain::PlotCursorChanging(wxPlotCtrlEvent& event)
+{
+    event.Skip();
+    if (WriteKitEventStatus(*this, event))
+        return;
+    int a = -1, p = 0;
+    if (!StartChartHandler(*this, a, p))
+        return;
+    if (const wxPlotData* curve = plot->GetDataCurve(a)) {
+        const std::vector<double>& y = curve->GetYData();
+        doubleVector values(y.begin(), y.end());
+        SetTable(values, event.GetCurveDataIndex());
+    }
+    WriteChartStatus(*this, event, a, p);
+}
+
+void TSFrameMain::TimerHintText()
+{
+    LoadSettings();
+    if (!plot || !hintText)
+        return;
+    const wxPoint mouse = plot->GetAreaMouseCoord();
+    int dist = 0, index = 0;
+    const wxPoint2DDouble point = FindNearestPoint(mouse.x, mouse.y, dist, index);
+    // No point at all gives the largest distance, so this also stops there.
+    if (!HintShows(dist))
+        return;
+    hintText->SetBackgroundColour(wxTheColourDatabase->Find("YELLOW"));
+    hintText->SetForegroundColour(wxTheColourDatabase->Find("BLACK"));
+    // The text first: a static text may size itself to a new label.
+    const wxString text = wxString::FromUTF8(HintText(point.m_x, point.m_y));
+    hintText->SetLabel(text);
+    const wxSize extent = hintText->GetTextExtent(text);
+    const HintRect size = HintSize(extent.x, extent.y);
+    const HintRect r = HintPlacement(mouse.x, mouse.y, size.width, size.height);
+    hintText->SetSize(r.left, r.top, r.width, r.height);
+    hintText->SetWindowStyle(hintText->GetWindowStyle() | wxTRANSPARENT_WINDOW);
+    hintText->Show();
+}
+
+wxPoint2DDouble TSFrameMain::FindNearestPoint(int x, int y, int& dist, int& index)
+{
+    std::vector<std::vector<ChartPoint>> curves;
+    if (plot) {
+        // A curve that is not made of points keeps its place, so that the
+        // indexes stay those of the chart.
+        curves.resize(static_cast<std::size_t>(plot->GetCurveCount()));
+        for (int i = 0; i < plot->GetCurveCount(); ++i)
+            if (const wxPlotData* data = plot->GetDataCurve(i))
+                for (int j = 0; j < data->GetCount(); ++j)
+                    curves[static_cast<std::size_t>(i)].push_back({data->GetXValue(j), data->GetYValue(j)});
+    }
+    const NearestPoint nearest =
+        FindNearest(curves, x, y, [this](double px, double py, double& cx, double& cy) {
+            cx = plot->GetClientCoordFromPlotX(px);
+            cy = plot->GetClientCoordFromPlotY(py);
+        });
+    dist = nearest.dist;
+    index = nearest.found ? nearest.index : -1;
+    return wxPoint2DDouble(nearest.point.x, nearest.point.y);
+}
+
+void TSFrameMain::DisplaySetChange()
+{
+    LoadSettings();
+    UpdateGraph();
+}
+
+void TSFrameMain::UpdatePreds()
+{
+    LoadSettings();
+    UpdateGraph();
+}
+
+void TSFrameMain::GraphRefresh()
+{
+    LoadSettings();
+    UpdateGraph();
+}
+
+void TSFrameMain::PlotUpdate()
+{
+    resetPlot();
+    UpdateGraph();
+}

@@ -1,0 +1,53 @@
+#include "app/tsframe_main.h"
+
+#include <string>
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "app/about_text.h"
+#include "app/exception_message.h"
+#include "app/file_choice.h"
+#include "app/run_state.h"
+#include "app/ts_prediction_app.h"
+#include "forecast/serie.h"
+#include "kit/plot/generic_pen.h"
+
+void TSFrameMain::OpenFile()
+{
+    // The running analyser is never discarded: Open waits for its end.
+    if (RefuseWhileRunning(*this))
+        return;
+    wxArrayString paths;
+    if (!ChooseFiles(this, "Open file", wxFD_OPEN | wxFD_FILE_MUST_EXIST, paths))
+        return;
+    // What the user has stays until a new series is actually read.
+    wexal::Serie serie;
+    std::string name, comment;
+    try {
+        wexal::DataAnalyzer::LoadSerie(std::string(paths[0].fn_str()), serie, name, comment);
+    } catch (...) {
+        const std::string message = current_exception_message();
+        wxMessageDialog box(this, wxString::FromUTF8(message), APP_STR, wxOK | wxICON_ERROR);
+        box.ShowModal();
+        return;
+    }
+    analyzer.reset();
+    DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
+    delete currentSerieValues;
+    currentSerieValues = new doubleVector(serie.getValues());
+    resetPlot();
+    AddGraphSerie(*currentSerieValues,
+                  wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID, wxCAP_ROUND, wxJOIN_ROUND));
+    SetTable(*currentSerieValues);
+}
+
+void TSFrameMain::HelpAbout()
+{
+    const std::string text =
+        AboutText(std::string(APP_STR.utf8_str()), std::string(wxGetOsDescription().utf8_str()));
+    wxMessageDialog box(this, wxString::FromUTF8(text), APP_STR, wxOK | wxSTAY_ON_TOP);
+    box.SetSize(100, 100, 200, 200);
+    box.ShowModal();
+}

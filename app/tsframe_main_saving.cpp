@@ -1,0 +1,113 @@
+#include "app/tsframe_main.h"
+
+#include <vector>
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "app/drawn_position.h"
+#include "app/file_choice.h"
+#include "app/plot_ctrl_custom.h"
+#include "app/saved_results.h"
+#include "app/ts_prediction_app.h"
+
+namespace
+{
+
+// The points of a chart curve; none for a curve the chart does not have.
+std::vector<SavedPoint> CurvePoints(const wxPlotCtrl* plot, int index)
+{
+    std::vector<SavedPoint> points;
+    if (const wxPlotData* data = plot ? plot->GetDataCurve(index) : nullptr)
+        for (int j = 0; j < data->GetCount(); ++j)
+            points.push_back({data->GetXValue(j), data->GetYValue(j)});
+    return points;
+}
+
+// The information of the result drawn at the entry, with its curves' points.
+bool MakeSavedVariant(TSFrameMain& frame, wexal::SerieInfo& info, const SavedEntry& entry, SavedVariant& v)
+{
+    const int k = entry.drawn.resultIndex;
+    if (k < 0 || static_cast<std::size_t>(k) >= info.variantResults.size())
+        return false;
+    v = DescribeSavedVariant(info.variantResults[static_cast<std::size_t>(k)], entry.position);
+    v.curve = CurvePoints(frame.plot, entry.drawn.curveIndex);
+    if (frame.settings->showTrendCycle)
+        v.trendCycle = CurvePoints(frame.plot, entry.drawn.trendCurveIndex);
+    return true;
+}
+
+// Asks for the path; the saved name is the path followed by ".txt".
+bool AskSaveName(TSFrameMain& frame)
+{
+    wxArrayString paths;
+    if (!ChooseFiles(&frame, "Save file", wxFD_SAVE | wxFD_CHANGE_DIR, paths))
+        return false;
+    frame.fileName = std::string(paths[0].fn_str()) + ".txt";
+    return true;
+}
+
+void ReportUnwritten(TSFrameMain& frame, const std::vector<std::string>& failed)
+{
+    if (failed.empty())
+        return;
+    wxString text = "These files could not be written:\n";
+    for (const std::string& path : failed)
+        text += "\n" + wxString(path.c_str(), wxConvFile);
+    wxMessageDialog box(&frame, text, APP_STR, wxOK | wxICON_ERROR);
+    box.ShowModal();
+}
+
+bool HasResults(const TSFrameMain& frame)
+{
+    return frame.analyzer && !frame.analyzer->analysedSeries.empty();
+}
+
+} // namespace
+
+void TSFrameMain::SaveAll()
+{
+    if (!analyzer || !AskSaveName(*this))
+        return;
+    SavePredictions(wxString(fileName.c_str(), wxConvFile));
+}
+
+void TSFrameMain::SaveSel()
+{
+    if (!analyzer || !AskSaveName(*this))
+        return;
+    const int a = plot ? plot->GetActiveIndex() : -1;
+    if (a < 1)
+        return;
+    SaveSelected(wxString(fileName.c_str(), wxConvFile), a);
+}
+
+void TSFrameMain::SavePredictions(wxString)
+{
+    if (!HasResults(*this))
+        return;
+    wexal::SerieInfo& info = analyzer->analysedSeries.front();
+    const bool trendCycle = settings->showTrendCycle;
+    const int curves = plot ? plot->GetCurveCount() : 0;
+    std::vector<SavedVariant> variants;
+    for (const SavedEntry& entry : EntriesToSave(drawn, curves, trendCycle, settings->nShown)) {
+        SavedVariant v;
+        if (MakeSavedVariant(*this, info, entry, v))
+            variants.push_back(v);
+    }
+    ReportUnwritten(*this, WriteSavedFiles(fileName, info.serieName, variants, false, trendCycle));
+}
+
+void TSFrameMain::SaveSelected(wxString, int a)
+{
+    if (!HasResults(*this))
+        return;
+    wexal::SerieInfo& info = analyzer->analysedSeries.front();
+    const bool trendCycle = settings->showTrendCycle;
+    SavedEntry entry{};
+    SavedVariant v;
+    if (!EntryToSaveSelected(drawn, plot ? plot->GetCurveCount() : 0, trendCycle, a, entry) ||
+        !MakeSavedVariant(*this, info, entry, v))
+        return;
+    ReportUnwritten(*this, WriteSavedFiles(fileName, info.serieName, {v}, true, trendCycle));
+}

@@ -1,0 +1,187 @@
+// The road of one batch file: its outputs, and a file that fails without
+// ending the batch.
+
+#include "app/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "tests/forecast/window_defaults.h"
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// Few variants, so that an analysis takes a moment.
+void SmallSettings(wexal::Settings& s)
+{
+    forecast_test::apply_window_defaults(s);
+    s.useIndepLing = false;
+    s.maxValues = 1;
+    s.maxDiffs = 1;
+    s.maxDiffs2 = 0;
+    s.minDimension = 1;
+    s.maxDimension = 2;
+    s.maxFreeSeasons = 1;
+    s.useMultiplicative = false;
+}
+
+std::string ReadFile(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct BatchFolder {
+    BatchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "kelvaro-batch-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("no temporary folder");
+        path = pattern;
+        fs::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path / "air.txt");
+        std::ofstream(path / "empty.txt");
+        // The first eight years, under a name of their own.
+        std::ifstream in(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt");
+        std::ofstream out(path / "short.dat");
+        std::string line;
+        std::getline(in, line);
+        std::getline(in, line);
+        out << "Short\n";
+        for (int i = 0; i < 96 && std::getline(in, line); ++i)
+            out << line << "\n";
+    }
+    ~BatchFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// Keeps the engine's progress lines out of the test's output.
+struct QuietStreams {
+    QuietStreams() : oldLog(std::clog.rdbuf(sink.rdbuf())), oldOut(std::cout.rdbuf(sink.rdbuf())) {}
+    ~QuietStreams()
+    {
+        std::clog.rdbuf(oldLog);
+        std::cout.rdbuf(oldOut);
+    }
+    std::ostringstream sink;
+    std::streambuf* oldLog;
+    std::streambuf* oldOut;
+};
+
+// One analyser per file, as the window makes them.
+struct Fresh {
+    explicit Fresh(wexal::Settings& s) : settings(&s) {}
+    wexal::DataAnalyzer& operator()() const
+    {
+        held->reset(new wexal::DataAnalyzer(settings, 12));
+        return **held;
+    }
+    wexal::Settings* settings;
+    std::shared_ptr<std::unique_ptr<wexal::DataAnalyzer>> held =
+        std::make_shared<std::unique_ptr<wexal::DataAnalyzer>>();
+};
+
+// Settings the analyser cannot build its variant list from.
+struct Refused {
+    wexal::DataAnalyzer& operator()() const { throw std::invalid_argument("bad settings"); }
+};
+
+} // namespace
+
+TEST(BatchRun, AnAnalyserThatCannotBeBuiltFailsTheFile)
+{
+    QuietStreams quiet;
+    std::ostringstream stats, log;
+    std::vector<BatchFailure> failures;
+    EXPECT_FALSE(AnalyseBatchFile(Refused(), "a.txt", stats, log, failures));
+    EXPECT_EQ(log.str(), "cannot analyse a.txt: bad settings\n");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "bad settings");
+}
+
+TEST(BatchRun, TwoSeriesAndAnEmptyFile)
+{
+    BatchFolder folder;
+    QuietStreams quiet;
+    forecast_test::QuietSettings settings;
+    SmallSettings(settings);
+    std::ostringstream stats, log;
+    stats.imbue(std::locale::classic());
+    std::vector<BatchFailure> failures;
+    const struct {
+        const char* name;
+        bool analysed;
+    } files[] = {{"air.txt", true}, {"empty.txt", false}, {"short.dat", true}};
+    for (const auto& f : files) {
+        const std::string path = (folder.path / f.name).string();
+        EXPECT_EQ(AnalyseBatchFile(Fresh(settings), path, stats, log, failures), f.analysed) << f.name;
+        EXPECT_EQ(fs::exists(path + "_best.txt"), f.analysed) << f.name;
+        EXPECT_EQ(fs::exists(path + ".out"), f.analysed) << f.name;
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].file, (folder.path / "empty.txt").string());
+    EXPECT_EQ(failures[0].reason, "No serie data");
+
+    std::istringstream lines(stats.str());
+    std::string first, second, extra;
+    ASSERT_TRUE(std::getline(lines, first));
+    ASSERT_TRUE(std::getline(lines, second));
+    EXPECT_FALSE(std::getline(lines, extra));
+    EXPECT_EQ(first.rfind("AirPassengers: ", 0), 0u) << first;
+    EXPECT_EQ(second.rfind("Short: ", 0), 0u) << second;
+    EXPECT_NE(first.find("(validation)"), std::string::npos);
+    EXPECT_EQ(first.find(','), std::string::npos) << "stats use '.'";
+
+    const std::string logText = log.str();
+    EXPECT_NE(logText.find("cannot analyse " + (folder.path / "empty.txt").string() + ": No serie data\n"),
+              std::string::npos);
+    // The forecasts of the log carry the decimal comma: 144 + 18 values.
+    const std::size_t at = logText.find("Short: ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string forecast = logText.substr(at, logText.find('\n', at) - at);
+    EXPECT_NE(forecast.find(','), std::string::npos) << forecast;
+    EXPECT_EQ(ReadFile(folder.path / "air.txt.out").rfind("Serie: AirPassengers\n", 0), 0u);
+}
+
+TEST(BatchRun, AReportThatCannotBeCreatedIsListedAndTheStatsLineStays)
+{
+    BatchFolder folder;
+    QuietStreams quiet;
+    forecast_test::QuietSettings settings;
+    SmallSettings(settings);
+    const std::string path = (folder.path / "short.dat").string();
+    fs::create_directory(path + ".out");
+    std::ostringstream stats, log;
+    std::vector<BatchFailure> failures;
+    EXPECT_TRUE(AnalyseBatchFile(Fresh(settings), path, stats, log, failures));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].file, path + ".out");
+    EXPECT_EQ(stats.str().rfind("Short: ", 0), 0u);
+    EXPECT_EQ(BatchFailureText(failures),
+              "These files of the batch failed:\n\n" + path + ".out: cannot create the report file");
+}
+
+TEST(BatchRun, AMissingFileIsAFailureToo)
+{
+    QuietStreams quiet;
+    forecast_test::QuietSettings settings;
+    SmallSettings(settings);
+    std::ostringstream stats, log;
+    std::vector<BatchFailure> failures;
+    EXPECT_FALSE(AnalyseBatchFile(Fresh(settings), "/nonexistent/kelvaro/none.txt", stats, log, failures));
+    EXPECT_TRUE(stats.str().empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(BatchFailureText(failures),
+              "These files of the batch failed:\n\n/nonexistent/kelvaro/none.txt: " + failures[0].reason);
+}

@@ -1,0 +1,202 @@
+// The batch from the window: its files, the failure list, Stop in the
+// middle, and what it leaves on screen.
+
+#include "tests/app/main_frame_fixture.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+
+#include <functional>
+#include <streambuf>
+
+namespace
+{
+
+using frame_test::MainFrameTest;
+using frame_test::ReadFile;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A log that runs an action once, when a given text has been written to it.
+class TriggerLog : public std::stringbuf
+{
+  public:
+    TriggerLog(std::string trigger, std::function<void()> action)
+        : m_trigger(std::move(trigger)), m_action(std::move(action))
+    {
+    }
+
+  protected:
+    int sync() override
+    {
+        Check();
+        return 0;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        const std::streamsize written = std::stringbuf::xsputn(s, n);
+        Check();
+        return written;
+    }
+    int_type overflow(int_type c) override
+    {
+        const int_type r = std::stringbuf::overflow(c);
+        Check();
+        return r;
+    }
+
+  private:
+    void Check()
+    {
+        if (m_action && str().find(m_trigger) != std::string::npos) {
+            auto action = std::move(m_action);
+            m_action = nullptr;
+            action();
+        }
+    }
+    std::string m_trigger;
+    std::function<void()> m_action;
+};
+
+class BatchWindowTest : public MainFrameTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        SmallSettings();
+    }
+
+    std::string Label() const { return frame->Button5->GetLabel().utf8_string(); }
+};
+
+TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
+{
+    // A computation first: the batch leaves its chart as it is.
+    Open(SeriesFile("shown.txt", "Shown", 144));
+    frame->Compute();
+    const int curves = plot->GetCurveCount();
+    ASSERT_GT(curves, 1);
+
+    const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
+    const std::string empty = folder / "empty.txt";
+    std::ofstream{empty};
+    const std::string shortFile = SeriesFile("short.dat", "Short", 96);
+    std::filesystem::current_path(folder.start);
+    files.queue.push_back({air, empty, shortFile});
+    frame->BatchProcess();
+
+    EXPECT_EQ(files.titles.back(), "Open files");
+    EXPECT_EQ(files.styles.back(), wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE | wxFD_CHANGE_DIR);
+    EXPECT_EQ(std::filesystem::current_path(), folder.path);
+    const std::vector<std::string> stats = Lines(ReadFile(folder / "stats.txt"));
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].rfind("AirPassengers: ", 0), 0u) << stats[0];
+    EXPECT_EQ(stats[1].rfind("Short: ", 0), 0u) << stats[1];
+    const struct {
+        const char* file;
+        bool written;
+    } outputs[] = {{"air.txt.out", true},        {"air.txt_best.txt", true}, {"short.dat.out", true},
+                   {"short.dat_best.txt", true}, {"empty.txt.out", false},   {"empty.txt_best.txt", false}};
+    for (const auto& o : outputs)
+        EXPECT_EQ(std::filesystem::exists(folder / o.file), o.written) << o.file;
+    EXPECT_EQ(ReadFile(folder / "short.dat.out").rfind("Serie: Short\n", 0), 0u);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "These files of the batch failed:\n\nempty.txt: No serie data");
+    const std::string log = captured.log.str();
+    EXPECT_NE(log.find("cannot analyse empty.txt: No serie data\n"), std::string::npos);
+    // The best forecasts in the log carry the decimal comma.
+    const std::size_t at = log.find("Short: ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(log.substr(at, log.find('\n', at) - at).find(','), std::string::npos);
+
+    EXPECT_EQ(Label(), "Compute");
+    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->analyzer);
+    EXPECT_EQ(plot->GetCurveCount(), curves);
+    // Nothing to save until the next computation.
+    const std::size_t asked = files.titles.size();
+    frame->SaveAll();
+    EXPECT_EQ(files.titles.size(), asked);
+}
+
+TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFiles)
+{
+    const std::string first = SeriesFile("first.txt", "First", 144);
+    const std::string second = SeriesFile("second.txt", "Second", 120);
+    const std::string third = SeriesFile("third.txt", "Third", 96);
+    // "Stop" is pressed while the second file is being read.
+    TriggerLog trigger("serie name: Second", [this] {
+        EXPECT_EQ(Label(), "Stop");
+        frame->Compute();
+    });
+    std::streambuf* before = std::clog.rdbuf(&trigger);
+    files.queue.push_back({first, second, third});
+    frame->BatchProcess();
+    std::clog.rdbuf(before);
+
+    const std::vector<std::string> stats = Lines(ReadFile(folder / "stats.txt"));
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[1].rfind("Second: ", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "second.txt.out"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "third.txt.out"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "third.txt_best.txt"));
+    // Partial results: the variants the stop came before keep -1.
+    const std::string firstReport = ReadFile(folder / "first.txt.out");
+    const std::string secondReport = ReadFile(folder / "second.txt.out");
+    EXPECT_EQ(firstReport.find("validation error: -1,"), std::string::npos);
+    EXPECT_NE(secondReport.find("validation error: -1,"), std::string::npos);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Label(), "Compute");
+    EXPECT_FALSE(frame->settings->stopRequested);
+}
+
+TEST_F(BatchWindowTest, ASecondFolderGetsItsOwnStatistics)
+{
+    const std::filesystem::path a = folder.path / "a", b = folder.path / "b";
+    std::filesystem::create_directory(a);
+    std::filesystem::create_directory(b);
+    const std::string source = SeriesFile("air.txt", "AirPassengers", 144);
+    std::filesystem::copy_file(source, a / "air.txt");
+    std::filesystem::copy_file(source, b / "air.txt");
+    files.queue.push_back({(a / "air.txt").string()});
+    frame->BatchProcess();
+    const std::string firstStats = ReadFile((a / "stats.txt").string());
+    ASSERT_EQ(Lines(firstStats).size(), 1u);
+    files.queue.push_back({(b / "air.txt").string()});
+    frame->BatchProcess();
+    EXPECT_EQ(ReadFile((a / "stats.txt").string()), firstStats);
+    EXPECT_EQ(Lines(ReadFile((b / "stats.txt").string())).size(), 1u);
+    EXPECT_EQ(std::filesystem::current_path(), b);
+}
+
+TEST_F(BatchWindowTest, AStatisticsFileThatCannotBeCreatedIsListed)
+{
+    const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
+    std::filesystem::create_directory(folder / "stats.txt");
+    files.queue.push_back({air});
+    frame->BatchProcess();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "These files of the batch failed:\n\nstats.txt: cannot create the statistics file");
+    EXPECT_TRUE(std::filesystem::exists(folder / "air.txt.out"));
+    EXPECT_EQ(Label(), "Compute");
+}
+
+TEST_F(BatchWindowTest, ACancelledBatchDoesNothing)
+{
+    frame->BatchProcess();
+    EXPECT_EQ(files.titles.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "stats.txt"));
+    EXPECT_EQ(Label(), "Compute");
+}
+
+} // namespace

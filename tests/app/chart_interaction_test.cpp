@@ -1,0 +1,240 @@
+// The chart handlers of the main window: the status line, the trend-cycle
+// hand-over, the hover hint and the grid on a cursor move.
+
+#include "tests/app/main_frame_fixture.h"
+
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+
+namespace
+{
+
+using frame_test::MainFrameTest;
+
+class ChartInteractionTest : public MainFrameTest
+{
+  protected:
+    // With "TrendCycle": the series and three variants, each with its
+    // trend-cycle; every curve has its own points.
+    void SevenCurves()
+    {
+        for (int c = 0; c < 7; ++c)
+            AddCurve({1, 2, 3, 4}, {10.0 * c, 10.0 * c + 1, 10.0 * c + 2, 10.0 * c + 3});
+        plot->FitView(false);
+        wx_test::Yield();
+    }
+
+    // The whole pixel at which the floor of the distance to the point is
+    // exactly d (straight below it), as the hint measures.
+    wxPoint PixelAtDistance(double x, double y, int d)
+    {
+        double px, py;
+        Pixel(x, y, px, py);
+        const int mx = static_cast<int>(std::lround(px));
+        for (int my = static_cast<int>(std::floor(py)); my < static_cast<int>(py) + 20; ++my) {
+            const double dx = mx - px, dy = my - py;
+            if (static_cast<int>(std::floor(std::sqrt(dx * dx + dy * dy))) == d)
+                return wxPoint(mx, my);
+        }
+        ADD_FAILURE() << "no pixel at distance " << d;
+        return wxPoint(mx, static_cast<int>(py));
+    }
+};
+
+TEST_F(ChartInteractionTest, StatusLineAndTheTrendCycleHandOver)
+{
+    ASSERT_TRUE(frame->CheckBox9->GetValue()) << "\"TrendCycle\" starts checked";
+    frame->LoadSettings();
+    SevenCurves();
+    const struct {
+        int active;
+        int after;
+        const char* status;
+    } cases[] = {
+        {4, 3, "Mouse (2.5 -7) Active curve index 3 , Predictor active number 2 "},
+        {3, 3, "Mouse (2.5 -7) Active curve index 3 , Predictor active number 2 "},
+        {6, 5, "Mouse (2.5 -7) Active curve index 5 , Predictor active number 3 "},
+        {1, 1, "Mouse (2.5 -7) Active curve index 1 , Predictor active number 1 "},
+        {0, 0, "Mouse (2.5 -7) Active curve index 0 , Predictor active number 0 "},
+        {-1, -1, "Mouse (2.5 -7) Active curve index -1 , Predictor active number 0 "},
+    };
+    for (const auto& c : cases) {
+        plot->SetActiveIndex(c.active, false);
+        wxPlotCtrlEvent event(wxEVT_PLOTCTRL_POINT_CLICKED, TSFrame::ID_PLOTCTRL, plot);
+        event.SetPosition(2.5, -7);
+        frame->PlotPointDown(event);
+        EXPECT_EQ(plot->GetActiveIndex(), c.after) << "active " << c.active;
+        EXPECT_EQ(Status(), c.status) << "active " << c.active;
+    }
+}
+
+TEST_F(ChartInteractionTest, WithoutTrendCyclesTheIndexIsTheNumber)
+{
+    frame->CheckBox9->SetValue(false);
+    frame->LoadSettings();
+    SevenCurves();
+    plot->SetActiveIndex(4, false);
+    wxPlotCtrlEvent event(wxEVT_PLOTCTRL_CLICKED, TSFrame::ID_PLOTCTRL, plot);
+    frame->PlotPointDown(event);
+    EXPECT_EQ(plot->GetActiveIndex(), 4);
+    EXPECT_EQ(Status(), "Mouse (0 0) Active curve index 4 , Predictor active number 4 ");
+}
+
+TEST_F(ChartInteractionTest, ClickingATrendCyclePointActivatesItsVariant)
+{
+    frame->LoadSettings();
+    SevenCurves();
+    double px, py;
+    Pixel(3, 42, px, py); // point 2 of curve 4
+    Click(wxPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))));
+    EXPECT_EQ(plot->GetActiveIndex(), 3);
+    const std::string status = Status();
+    EXPECT_NE(status.find("Active curve index 3 , Predictor active number 2 "), std::string::npos) << status;
+    // The cursor is on the clicked point.
+    EXPECT_NE(status.find("data index 2, point (3 42)"), std::string::npos) << status;
+}
+
+TEST_F(ChartInteractionTest, KitEventsWriteTheirOwnStatus)
+{
+    const struct {
+        wxEventType type;
+        const char* status;
+    } cases[] = {
+        {wxEVT_PLOTCTRL_VIEW_CHANGING, "View Changing 1.5 -2"},
+        {wxEVT_PLOTCTRL_VIEW_CHANGED, "View Changed 1.5 -2"},
+        {wxEVT_PLOTCTRL_ERROR, "a kit message"},
+    };
+    for (const auto& c : cases) {
+        wxPlotCtrlEvent event(c.type, TSFrame::ID_PLOTCTRL, plot);
+        event.SetPosition(1.5, -2);
+        event.SetString("a kit message");
+        frame->PlotMove(event);
+        EXPECT_EQ(Status(), c.status);
+    }
+}
+
+TEST_F(ChartInteractionTest, HintWithinFivePixels)
+{
+    // Points far apart, so that only the middle one is near the mouse.
+    AddCurve({1, 2, 3}, {0, 50, 100});
+    plot->FitView(false);
+    wx_test::Yield();
+    const struct {
+        int distance;
+        bool shows;
+    } cases[] = {{5, true}, {6, false}, {0, true}};
+    for (const auto& c : cases) {
+        const wxPoint at = PixelAtDistance(2, 50, c.distance);
+        MoveMouse(at);
+        int dist = -1, index = -1;
+        frame->FindNearestPoint(at.x, at.y, dist, index);
+        EXPECT_EQ(dist, c.distance);
+        EXPECT_EQ(index, 1);
+        EXPECT_EQ(plot->GetAreaMouseCoord(), at);
+        EXPECT_FALSE(frame->hintText->IsShown()) << "a move hides the hint";
+        frame->TimerHintText();
+        EXPECT_EQ(frame->hintText->IsShown(), c.shows) << "distance " << c.distance;
+        if (!c.shows)
+            continue;
+        EXPECT_EQ(frame->hintText->GetLabel(), "(2, 50)");
+        // The lower right corner at the mouse, the whole text inside.
+        const wxRect r = frame->hintText->GetRect();
+        EXPECT_EQ(r.GetRight() + 1, at.x);
+        EXPECT_EQ(r.GetBottom() + 1, at.y);
+        EXPECT_GE(r.width, 50);
+        EXPECT_GE(r.height, 20);
+        EXPECT_LE(frame->hintText->GetTextExtent("(2, 50)").x, r.width);
+        EXPECT_EQ(frame->hintText->GetBackgroundColour(), wxColour(255, 255, 0));
+        EXPECT_EQ(frame->hintText->GetForegroundColour(), wxColour(0, 0, 0));
+    }
+}
+
+TEST_F(ChartInteractionTest, HintNearTheUpperLeftCornerSitsAtTheMouse)
+{
+    AddCurve({1, 2}, {100, 0});
+    // The point close to the area's upper left corner.
+    const wxSize area = plot->GetPlotArea()->GetClientSize();
+    plot->SetViewRect(wxRect2DDouble(1 - 4.0 / area.x * 10, 100 + 6.0 / area.y * 200 - 200, 10, 200), false);
+    wx_test::Yield();
+    double px, py;
+    Pixel(1, 100, px, py);
+    const wxPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+    ASSERT_LT(at.x, 50);
+    ASSERT_LT(at.y, 20);
+    MoveMouse(at);
+    frame->TimerHintText();
+    ASSERT_TRUE(frame->hintText->IsShown());
+    EXPECT_EQ(frame->hintText->GetPosition(), at);
+    EXPECT_EQ(frame->hintText->GetLabel(), "(1, 100)");
+}
+
+TEST_F(ChartInteractionTest, TheSeriesWinsAPointItShares)
+{
+    AddCurve({1, 2, 3}, {5, 7, 6});
+    AddCurve({0, 1, 2, 3}, {4, 5, 7, 6.5}); // shares (1, 5) and (2, 7)
+    plot->FitView(false);
+    wx_test::Yield();
+    const struct {
+        double x, y;
+        int index;
+    } cases[] = {{1, 5, 0}, {2, 7, 1}, {0, 4, 0}};
+    for (const auto& c : cases) {
+        double px, py;
+        Pixel(c.x, c.y, px, py);
+        int dist = -1, index = -1;
+        const wxPoint2DDouble p = frame->FindNearestPoint(static_cast<int>(std::lround(px)),
+                                                          static_cast<int>(std::lround(py)), dist, index);
+        EXPECT_EQ(index, c.index) << c.x;
+        EXPECT_EQ(dist, 0) << c.x;
+        EXPECT_EQ(p.m_x, c.x);
+        EXPECT_EQ(p.m_y, c.y);
+    }
+}
+
+TEST_F(ChartInteractionTest, NoCurvesNeverShowTheHint)
+{
+    const wxPoint spots[] = {{0, 0}, {3, 4}, {100, 50}};
+    for (const wxPoint& at : spots) {
+        MoveMouse(at);
+        frame->TimerHintText();
+        EXPECT_FALSE(frame->hintText->IsShown());
+    }
+    int dist = 0, index = 0;
+    frame->FindNearestPoint(0, 0, dist, index);
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(ChartInteractionTest, AMoveRestartsTheHintTimerAsARepeatingOne)
+{
+    AddCurve({1, 2}, {1, 2});
+    MoveMouse(wxPoint(10, 10));
+    EXPECT_TRUE(frame->Timer1.IsRunning());
+    EXPECT_FALSE(frame->Timer1.IsOneShot());
+    EXPECT_EQ(frame->Timer1.GetInterval(), 500);
+    EXPECT_EQ(Status().rfind("Mouse (", 0), 0u) << Status();
+}
+
+TEST_F(ChartInteractionTest, ACursorMoveFillsTheGridWithTheActiveCurve)
+{
+    frame->SpinCtrl20->SetValue(4);
+    frame->LoadSettings();
+    // The series (6 values) and a variant with 6 + 3 values, with its trend.
+    AddCurve({1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6});
+    AddCurve({1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7.5, 8, 9});
+    AddCurve({1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    plot->SetActiveIndex(2, false);
+    wxPlotCtrlEvent event(wxEVT_PLOTCTRL_CURSOR_CHANGING, TSFrame::ID_PLOTCTRL, plot);
+    frame->PlotCursorChanging(event);
+    EXPECT_EQ(plot->GetActiveIndex(), 1);
+    ASSERT_EQ(frame->Grid1->GetNumberCols(), 4);
+    ASSERT_EQ(frame->Grid1->GetNumberRows(), 3);
+    EXPECT_EQ(frame->Grid1->GetCellValue(1, 2), "7,5");
+    EXPECT_EQ(frame->Grid1->GetCellValue(2, 0), "9");
+    EXPECT_EQ(frame->Grid1->GetCellValue(2, 1), "");
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "app/plot_ctrl_custom.h"
+#include "tests/app/frame_fixture.h"
+
+namespace
+{
+
+using app_test::FrameTest;
+
+int computed_count(const std::vector<wexal::AnalyseInfo>& results)
+{
+    int n = 0;
+    for (const wexal::AnalyseInfo& r : results)
+        if (r.validationError >= 0.0)
+            ++n;
+    return n;
+}
+
+// The time label's three numbers; ok when the label is exactly of the form
+// "<s>s of <est>s (est.), Mem: <bytes> Bytes.".
+struct TimeLine {
+    long s = -1, est = -1;
+    unsigned long long memory = 0;
+    bool ok = false;
+};
+
+TimeLine parse_time_line(const std::string& text)
+{
+    TimeLine t;
+    if (std::sscanf(text.c_str(), "%lds of %ld", &t.s, &t.est) != 2)
+        return t;
+    const std::string head = std::to_string(t.s) + "s of " + std::to_string(t.est) + "s (est.), Mem: ";
+    if (text.compare(0, head.size(), head) != 0 ||
+        std::sscanf(text.c_str() + head.size(), "%llu", &t.memory) != 1)
+        return t;
+    t.ok = text == head + std::to_string(t.memory) + " Bytes.";
+    return t;
+}
+
+// A click on the Compute button as the toolkit queues it.
+void queue_click(wxButton* button)
+{
+    auto* event = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+    event->SetEventObject(button);
+    button->GetEventHandler()->QueueEvent(event);
+}
+
+} // namespace
+
+TEST_F(FrameTest, ComputeDrawsTheSeriesAndTheBestVariants)
+{
+    setSeries(app_test::seasonal_series());
+    frame->Compute();
+
+    ASSERT_TRUE(frame->analyzer);
+    ASSERT_EQ(frame->analyzer->analysedSeries.size(), 1u);
+    EXPECT_EQ(results().size(), 8u);
+    EXPECT_EQ(computed_count(results()), 8);
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_TRUE(std::filesystem::exists(dir / "_best.txt"));
+
+    // The series, then three variants each with its trend-cycle.
+    ASSERT_EQ(frame->plot->GetCurveCount(), 7);
+    EXPECT_EQ(frame->TextCtrl1->GetNumberOfLines(), 4);
+    EXPECT_TRUE(frame->TextCtrl1->GetLineText(0).StartsWith("No.1 Predictor, name: Trend-Season{"));
+    EXPECT_TRUE(frame->TextCtrl1->GetLineText(2).StartsWith("No.3 Predictor, name: "));
+
+    // The progress of the last variant.
+    EXPECT_EQ(frame->Gauge1->GetRange(), 8);
+    EXPECT_EQ(frame->Gauge1->GetValue(), 7);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "8/8");
+    const TimeLine time = parse_time_line(frame->StaticText12->GetLabel().utf8_string());
+    ASSERT_TRUE(time.ok) << frame->StaticText12->GetLabel();
+    EXPECT_GT(time.memory, 0u);
+}
+
+TEST_F(FrameTest, QueuedStopEndsTheRunAfterTheCurrentVariant)
+{
+    setSeries(app_test::seasonal_series());
+    // The first click starts the run; the second waits in the queue until
+    // the engine lets the event loop run after its first variant, when the
+    // button reads "Stop". A hint-timer tick in the same turn refills the
+    // settings and must not take the stop back.
+    queue_click(frame->Button5);
+    queue_click(frame->Button5);
+    frame->GetEventHandler()->QueueEvent(new wxTimerEvent(frame->Timer1));
+    // Dispatched as the main loop would, not from inside a Yield.
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
+
+    ASSERT_TRUE(frame->analyzer);
+    ASSERT_EQ(frame->analyzer->analysedSeries.size(), 1u);
+    EXPECT_EQ(results().size(), 8u);
+    EXPECT_EQ(computed_count(results()), 1);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "1/8");
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    EXPECT_FALSE(frame->settings->stopRequested);
+    // The partial results are drawn: the computed one first, then two that
+    // were never reached.
+    EXPECT_EQ(frame->plot->GetCurveCount(), 7);
+    EXPECT_GE(results()[0].validationError, 0.0);
+    EXPECT_TRUE(frame->TextCtrl1->GetLineText(1).EndsWith("validation error: -1"));
+}
+
+TEST_F(FrameTest, ComputeWithoutASeriesReplacesTheAnalyserAndDrawsNothing)
+{
+    setSeries(app_test::seasonal_series());
+    frame->Compute();
+    ASSERT_EQ(frame->plot->GetCurveCount(), 7);
+    delete currentSerieValues;
+    currentSerieValues = nullptr;
+
+    frame->Compute();
+    ASSERT_TRUE(frame->analyzer);
+    EXPECT_TRUE(frame->analyzer->analysedSeries.empty());
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    // The chart keeps what it showed, and a redraw finds nothing to draw.
+    EXPECT_EQ(frame->plot->GetCurveCount(), 7);
+    frame->SpinCtrl1->SetValue(1);
+    redraw();
+    EXPECT_EQ(frame->plot->GetCurveCount(), 7);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(FrameTest, FailedComputationLeavesOnlyTheSeriesAndSaysWhy)
+{
+    dialogsExpected = true;
+    setSeries(app_test::seasonal_series());
+    frame->Compute();
+    ASSERT_EQ(frame->plot->GetCurveCount(), 7);
+
+    // No variant can be judged on a constant series.
+    doubleVector constant(60);
+    constant += 5.0;
+    setSeries(constant);
+    frame->Compute();
+
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].rfind("No variant could be computed", 0), 0u) << dialogs.messages[0];
+    EXPECT_EQ(frame->StatusBar1->GetStatusText(0).utf8_string(), dialogs.messages[0]);
+    ASSERT_EQ(frame->plot->GetCurveCount(), 1);
+    const wxPlotData* series = frame->plot->GetDataCurve(0);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->GetCount(), 60);
+    EXPECT_EQ(series->GetYValue(59), 5.0);
+    EXPECT_TRUE(frame->TextCtrl1->IsEmpty());
+    EXPECT_TRUE(frame->TextCtrl2->IsEmpty());
+    EXPECT_EQ(frame->drawn.size(), 0u);
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    EXPECT_FALSE(frame->settings->stopRequested);
+}
+
+TEST_F(FrameTest, RunningStateShowsOnTheButton)
+{
+    frame->startComputation();
+    EXPECT_EQ(frame->Button5->GetLabel(), "Stop");
+    EXPECT_EQ(frame->Button5->GetBackgroundColour(), wxColour(255, 0, 0));
+    // "Compute" while running only asks for a stop.
+    frame->Compute();
+    EXPECT_TRUE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->analyzer);
+    // A fill during the run keeps the stop.
+    frame->LoadSettings();
+    EXPECT_TRUE(frame->settings->stopRequested);
+
+    frame->endComputation();
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    EXPECT_EQ(frame->Button5->GetBackgroundColour(), frame->Button1->GetBackgroundColour());
+    EXPECT_FALSE(frame->settings->stopRequested);
+}
+
+TEST_F(FrameTest, ProgressDisplayAfterAVariant)
+{
+    frame->startComputation();
+    frame->stopWatch.Start(12345);
+    frame->settings->setGauge(2, 100);
+    EXPECT_EQ(frame->Gauge1->GetRange(), 100);
+    EXPECT_EQ(frame->Gauge1->GetValue(), 2);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
+    const TimeLine time = parse_time_line(frame->StaticText12->GetLabel().utf8_string());
+    ASSERT_TRUE(time.ok) << frame->StaticText12->GetLabel();
+    // 12 s passed (the watch may have moved on by a second or so).
+    EXPECT_GE(time.s, 12);
+    EXPECT_LE(time.s, 14);
+    EXPECT_EQ(time.est, time.s * 100 / 3);
+    EXPECT_GT(time.memory, 0u);
+    frame->endComputation();
+}
+
+TEST_F(FrameTest, ProgressIsPacedAndAStoppedRunShowsWhereItStopped)
+{
+    frame->startComputation();
+    // The watch is set and held for each step, in the engine's order of
+    // calls: progress, then a turn of the event loop.
+    const auto at = [this](long ms) {
+        frame->stopWatch.Start(ms);
+        frame->stopWatch.Pause();
+    };
+    at(0);
+    frame->settings->setGauge(0, 100);
+    frame->settings->watchGUI();
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "--");
+    at(50);
+    frame->settings->setGauge(1, 100);
+    frame->settings->watchGUI();
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "--");
+    at(150);
+    frame->settings->setGauge(2, 100);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
+    frame->settings->watchGUI();
+    at(160);
+    frame->settings->setGauge(3, 100);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "3/100");
+    // A Stop waits in the queue; the next turn of the loop takes it, and
+    // the labels show the variant the run stops after.
+    queue_click(frame->Button5);
+    at(170);
+    frame->settings->watchGUI();
+    EXPECT_FALSE(frame->settings->stopRequested);
+    at(260);
+    frame->settings->watchGUI();
+    EXPECT_TRUE(frame->settings->stopRequested);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "4/100");
+    EXPECT_EQ(frame->Gauge1->GetValue(), 3);
+    frame->endComputation();
+}

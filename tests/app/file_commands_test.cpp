@@ -1,0 +1,398 @@
+// Open, About, the two saves and the batch, driven through their handlers
+// with the dialogs answered by the test.
+
+#include "tests/app/main_frame_fixture.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "app/about_text.h"
+#include "app/ts_prediction_app.h"
+#include "numeric/formatting.h"
+#include "numeric/serie_helpers.h"
+
+namespace
+{
+
+using frame_test::MainFrameTest;
+using frame_test::ReadFile;
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The numbers of a line, read with the given separator.
+std::vector<double> Numbers(const std::string& line, char separator)
+{
+    std::istringstream in(line);
+    in >> wexal::decimal_point(separator);
+    std::vector<double> v;
+    for (double x; in >> x;)
+        v.push_back(x);
+    return v;
+}
+
+// One entry of a saved report: its first line, the rest of its information
+// (a description may run over several lines), its values and trend-cycle
+// values, and whether the closing rule follows.
+struct ReportEntry {
+    std::string head;
+    std::vector<double> values;
+    std::vector<double> trend;
+    bool hasTrendLine = false;
+    bool closed = false;
+};
+
+const char* const kRule = "-----------------";
+
+std::vector<ReportEntry> ParseReport(const std::vector<std::string>& lines, std::size_t from)
+{
+    std::vector<ReportEntry> entries;
+    std::size_t i = from;
+    while (i < lines.size()) {
+        ReportEntry e;
+        e.head = lines[i++];
+        while (i < lines.size() && lines[i] != kRule)
+            ++i;
+        if (++i >= lines.size())
+            break;
+        const std::string valueLine = lines[i++];
+        e.values = Numbers(valueLine, '.');
+        EXPECT_EQ(valueLine.find(','), std::string::npos) << "the report's values use '.'";
+        if (i < lines.size() && lines[i].rfind("TrendCycle: ", 0) == 0) {
+            e.hasTrendLine = true;
+            e.trend = Numbers(lines[i++].substr(12), '.');
+        }
+        if (i < lines.size() && lines[i] == kRule) {
+            e.closed = true;
+            ++i;
+        }
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+void ExpectSameValues(const std::vector<double>& written, const std::vector<double>& shown)
+{
+    ASSERT_EQ(written.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_NEAR(written[i], shown[i], 1e-5 * std::abs(shown[i])) << i;
+}
+
+std::vector<double> CurveY(const wxPlotCtrl* plot, int index)
+{
+    const wxPlotData* data = plot->GetDataCurve(index);
+    return data ? data->GetYData() : std::vector<double>();
+}
+
+class FileCommandsTest : public MainFrameTest
+{
+  protected:
+    // Opens the airline passengers and computes with few variants.
+    void OpenAndCompute(bool trendCycle)
+    {
+        SmallSettings();
+        frame->CheckBox9->SetValue(trendCycle);
+        Open(SeriesFile("air.txt", "AirPassengers", 144));
+        frame->Compute();
+        wx_test::Yield();
+        ASSERT_TRUE(frame->analyzer);
+        ASSERT_FALSE(frame->analyzer->analysedSeries.empty());
+        ASSERT_GE(frame->analyzer->analysedSeries.front().variantResults.size(), 3u);
+    }
+
+    std::string ResultName(int k)
+    {
+        return frame->analyzer->analysedSeries.front()
+            .variantResults[static_cast<std::size_t>(k)]
+            .predictorName();
+    }
+
+    std::string Title() const { return frame->GetTitle().utf8_string(); }
+};
+
+TEST_F(FileCommandsTest, OpenShowsTheSeriesAndReplacesThePrevious)
+{
+    const struct {
+        std::string file;
+        std::string nameLine;
+        int count;
+        std::string title;
+        int rows;
+    } cases[] = {
+        {"air.txt", "AirPassengers", 144, " - AirPassengers", 12},
+        // Without a name line the series takes the file's name.
+        {"nameless.dat", "", 30, " - nameless.dat", 3},
+        {"short.txt", "Short", 25, " - Short", 3},
+    };
+    for (const auto& c : cases) {
+        Open(SeriesFile(c.file, c.nameLine, c.count));
+        EXPECT_EQ(Title(), APP_STR.utf8_string() + c.title);
+        ASSERT_EQ(plot->GetCurveCount(), 1) << c.file;
+        EXPECT_EQ(plot->GetDataCurve(0)->GetCount(), c.count);
+        EXPECT_EQ(plot->GetDataCurve(0)->GetXValue(0), 1.0);
+        EXPECT_EQ(plot->GetDataCurve(0)->GetYValue(0), 112.0);
+        ASSERT_NE(currentSerieValues, nullptr);
+        EXPECT_EQ(currentSerieValues->size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(frame->Grid1->GetNumberRows(), c.rows);
+        EXPECT_EQ(frame->Grid1->GetCellValue(0, 0), "112");
+    }
+    EXPECT_EQ(frame->TextCtrl3->GetValue(), "Comment: ");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(files.titles.front(), "Open file");
+}
+
+TEST_F(FileCommandsTest, OpenReplacesTheResultsOnScreen)
+{
+    OpenAndCompute(true);
+    ASSERT_GT(plot->GetCurveCount(), 1);
+    Open(SeriesFile("short.txt", "Short", 25));
+    EXPECT_FALSE(frame->analyzer) << "the results of the previous series are gone";
+    EXPECT_EQ(plot->GetCurveCount(), 1);
+    EXPECT_TRUE(frame->TextCtrl1->GetValue().empty());
+    EXPECT_TRUE(frame->TextCtrl2->GetValue().empty());
+    // "Save all" right after Open asks nothing and writes nothing.
+    frame->SaveAll();
+    EXPECT_EQ(files.titles.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
+{
+    OpenAndCompute(true);
+    const int curves = plot->GetCurveCount();
+    const std::string title = Title();
+    const wxString list = frame->TextCtrl1->GetValue();
+    const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
+    const doubleVector* series = currentSerieValues;
+    const std::string empty = folder / "empty.txt";
+    std::ofstream{empty};
+    const struct {
+        std::vector<std::string> choice;
+        const char* message;
+    } cases[] = {{{}, nullptr}, {{empty}, "No serie data"}, {{folder / "missing.txt"}, "No serie data"}};
+    for (const auto& c : cases) {
+        dialogs.shown.clear();
+        files.queue.push_back(c.choice);
+        frame->OpenFile();
+        EXPECT_EQ(frame->analyzer.get(), analyzer);
+        EXPECT_EQ(currentSerieValues, series);
+        EXPECT_EQ(plot->GetCurveCount(), curves);
+        EXPECT_EQ(Title(), title);
+        EXPECT_EQ(frame->TextCtrl1->GetValue(), list);
+        if (c.message) {
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(dialogs.shown[0].message, c.message);
+        } else {
+            EXPECT_TRUE(dialogs.shown.empty());
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, OpenAndBatchAreRefusedWhileARunIsInProgress)
+{
+    OpenAndCompute(false);
+    const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
+    frame->startComputation();
+    frame->OpenFile();
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0),
+              "A computation is running: press Stop, or wait for it to end.");
+    frame->SetStatusText("");
+    frame->BatchProcess();
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0),
+              "A computation is running: press Stop, or wait for it to end.");
+    EXPECT_TRUE(files.titles.size() == 1u) << "no dialog was asked for";
+    EXPECT_EQ(frame->analyzer.get(), analyzer);
+    frame->endComputation();
+}
+
+TEST_F(FileCommandsTest, AboutShowsItsTextOnTop)
+{
+    frame->HelpAbout();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const std::string expected = AboutText(APP_STR.utf8_string(), wxGetOsDescription().utf8_string());
+    EXPECT_EQ(dialogs.shown[0].message, expected);
+    EXPECT_EQ(
+        dialogs.shown[0].message.rfind("Welcome to Kelvaro v.1.4.10.11 build 1666!\n\n\n running under ", 0),
+        0u);
+    EXPECT_EQ(dialogs.shown[0].caption, APP_STR.utf8_string());
+    EXPECT_TRUE(dialogs.shown[0].style & wxOK);
+    EXPECT_TRUE(dialogs.shown[0].style & wxSTAY_ON_TOP);
+}
+
+TEST_F(FileCommandsTest, SaveAllWritesWhatTheChartShows)
+{
+    for (const bool trendCycle : {true, false}) {
+        OpenAndCompute(trendCycle);
+        const int perVariant = trendCycle ? 2 : 1;
+        ASSERT_EQ(plot->GetCurveCount(), 1 + 3 * perVariant);
+        files.queue.push_back({folder / "out.txt"});
+        frame->SaveAll();
+        const std::string N = folder / "out.txt.txt";
+        EXPECT_EQ(frame->fileName, N);
+        EXPECT_EQ(files.styles.back(), wxFD_SAVE | wxFD_CHANGE_DIR);
+        EXPECT_EQ(files.titles.back(), "Save file");
+
+        const std::vector<std::string> report = Lines(ReadFile(N));
+        const std::vector<std::string> plain = Lines(ReadFile(N + "_plain.txt"));
+        const std::vector<std::string> table = Lines(ReadFile(N + "_table.txt"));
+        // A computation from the window has no series name.
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report[0], " : ");
+        const std::vector<ReportEntry> entries = ParseReport(report, 1);
+        ASSERT_EQ(entries.size(), 3u);
+        ASSERT_EQ(plain.size(), 3u);
+        ASSERT_EQ(table.size(), 1 + 3 * (162u + 1));
+        EXPECT_EQ(table[0], " ");
+        for (int k = 0; k < 3; ++k) {
+            const ReportEntry& e = entries[static_cast<std::size_t>(k)];
+            const wexal::AnalyseInfo& info = frame->analyzer->analysedSeries.front().variantResults[k];
+            std::ostringstream head;
+            head.imbue(std::locale::classic());
+            head << "Prediction No.:" << k + 1 << ", " << ResultName(k)
+                 << ", validation error: " << info.validationError << ", testing error: -1, ";
+            EXPECT_EQ(e.head.rfind(head.str(), 0), 0u) << e.head;
+            EXPECT_TRUE(e.closed);
+            const std::vector<double> y = CurveY(plot, 1 + k * perVariant);
+            ASSERT_EQ(y.size(), 162u);
+            ExpectSameValues(e.values, y);
+            // The plain file holds the same numbers with ','.
+            const std::string plainLine = k == 0 ? plain[0].substr(1) : plain[static_cast<std::size_t>(k)];
+            EXPECT_NE(plainLine.find(','), std::string::npos);
+            EXPECT_EQ(Numbers(plainLine, ','), e.values);
+            EXPECT_EQ(e.hasTrendLine, trendCycle);
+            if (trendCycle)
+                ExpectSameValues(e.trend, CurveY(plot, 2 + 2 * k));
+            // Table lines: x from 1, a tab, y with ','; an empty line after.
+            const std::size_t row = 1 + static_cast<std::size_t>(k) * 163;
+            EXPECT_EQ(table[row].substr(0, 2), "1\t");
+            EXPECT_EQ(table[row + 161].substr(0, 4), "162\t");
+            EXPECT_EQ(table[row + 162], "");
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, SaveAllInTheSelectedModePairsTheResultDrawnThere)
+{
+    OpenAndCompute(true);
+    frame->CheckBox6->SetValue(true); // "Predictors (selected)"
+    frame->SpinCtrl3->SetValue(3);
+    frame->SpinCtrl5->SetValue(0);
+    frame->SpinCtrl17->SetValue(1);
+    frame->UpdatePreds();
+    ASSERT_EQ(plot->GetCurveCount(), 5);
+    files.queue.push_back({folder / "sel"});
+    frame->SaveAll();
+    const std::vector<ReportEntry> entries = ParseReport(Lines(ReadFile(folder / "sel.txt")), 1);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].head.rfind("Prediction No.:1, " + ResultName(2) + ", ", 0), 0u) << entries[0].head;
+    EXPECT_EQ(entries[1].head.rfind("Prediction No.:2, " + ResultName(0) + ", ", 0), 0u) << entries[1].head;
+    ExpectSameValues(entries[0].values, CurveY(plot, 1));
+    ExpectSameValues(entries[1].values, CurveY(plot, 3));
+    ExpectSameValues(entries[1].trend, CurveY(plot, 4));
+}
+
+TEST_F(FileCommandsTest, SaveSelectedWritesTheActiveVariant)
+{
+    OpenAndCompute(true);
+    const struct {
+        int active;
+        bool writes;
+        int p;
+    } cases[] = {{4, true, 2}, {5, true, 3}, {0, false, 0}, {-1, false, 0}};
+    int n = 0;
+    for (const auto& c : cases) {
+        plot->SetActiveIndex(c.active, false);
+        const std::string chosen = folder / ("sel" + std::to_string(n++));
+        files.queue.push_back({chosen});
+        frame->SaveSel();
+        const std::string N = chosen + ".txt";
+        ASSERT_EQ(std::filesystem::exists(N), c.writes) << c.active;
+        if (!c.writes)
+            continue;
+        const std::string text = ReadFile(N);
+        const std::vector<std::string> report = Lines(text);
+        ASSERT_FALSE(report.empty());
+        EXPECT_EQ(report[0], " ");
+        const std::vector<ReportEntry> entries = ParseReport(report, 1);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].head.rfind("selected prediction No.:" + std::to_string(c.p) + ", " +
+                                            ResultName(c.p - 1) + ", ",
+                                        0),
+                  0u)
+            << entries[0].head;
+        EXPECT_FALSE(entries[0].closed);
+        EXPECT_EQ(text.back(), ' ') << "nothing follows the last value";
+        const std::vector<double> y = CurveY(plot, 2 * c.p - 1);
+        ExpectSameValues(entries[0].values, y);
+        ExpectSameValues(entries[0].trend, CurveY(plot, 2 * c.p));
+        const std::string plain = ReadFile(N + "_plain.txt");
+        EXPECT_EQ(plain.find('\n'), std::string::npos);
+        EXPECT_EQ(Lines(ReadFile(N + "_table.txt")).size(), 1 + y.size());
+    }
+}
+
+TEST_F(FileCommandsTest, ASaveFileThatCannotBeCreatedIsNamed)
+{
+    OpenAndCompute(false);
+    const std::string N = folder / "r.txt";
+    std::filesystem::create_directory(N + "_table.txt");
+    files.queue.push_back({folder / "r"});
+    frame->SaveAll();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].message.find(N + "_table.txt"), std::string::npos) << dialogs.shown[0].message;
+    EXPECT_FALSE(ReadFile(N).empty());
+    EXPECT_FALSE(ReadFile(N + "_plain.txt").empty());
+}
+
+TEST_F(FileCommandsTest, NothingToSaveAsksNothing)
+{
+    frame->SaveAll();
+    frame->SaveSel();
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    frame->SaveAll();
+    EXPECT_EQ(files.titles.size(), 1u) << "only Open asked";
+}
+
+TEST_F(FileCommandsTest, EveryButtonAndMenuItemReachesItsCommand)
+{
+    OpenAndCompute(false);
+    files.titles.clear();
+    const struct {
+        wxEventType type;
+        int id;
+        const char* dialog;
+    } cases[] = {
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON1, "Open file"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMOPEN, "Open file"},
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON2, "Open files"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMBATCH, "Open files"},
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON3, "Save file"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMSAVEALL, "Save file"},
+        {wxEVT_BUTTON, TSFrame::ID_BUTTON4, "Save file"},
+        {wxEVT_MENU, TSFrame::ID_MENUITEMSAVESEL, "Save file"},
+    };
+    for (const auto& c : cases) {
+        wxCommandEvent event(c.type, c.id);
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+        ASSERT_FALSE(files.titles.empty()) << c.dialog;
+        EXPECT_EQ(files.titles.back(), c.dialog);
+        files.titles.clear();
+    }
+    wxCommandEvent about(wxEVT_MENU, TSFrame::ID_MENUITEMABOUT);
+    frame->GetEventHandler()->ProcessEvent(about);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message.rfind("Welcome to ", 0), 0u);
+    // Every dialog was cancelled: the results are still there.
+    EXPECT_TRUE(frame->analyzer);
+}
+
+} // namespace

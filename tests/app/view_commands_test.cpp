@@ -1,0 +1,100 @@
+// The View page, "Refresh", Series > "Fit" and "Deselect": each redraws the
+// last computation with what the controls say now.
+
+#include "tests/app/main_frame_fixture.h"
+
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+
+using frame_test::MainFrameTest;
+
+class ViewCommandsTest : public MainFrameTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        SmallSettings();
+        Open(SeriesFile("air.txt", "AirPassengers", 144));
+        frame->Compute();
+        wx_test::Yield();
+    }
+
+    void Command(wxEventType type, int id, wxWindow* source, int value = 0)
+    {
+        wxCommandEvent event(type, id);
+        event.SetEventObject(source);
+        event.SetInt(value);
+        frame->GetEventHandler()->ProcessEvent(event);
+        wx_test::Yield();
+    }
+
+    void Spin(wxSpinCtrl* spin, int value)
+    {
+        spin->SetValue(value);
+        wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+        event.SetEventObject(spin);
+        event.SetPosition(value);
+        frame->GetEventHandler()->ProcessEvent(event);
+        wx_test::Yield();
+    }
+
+    int Lines() const { return frame->TextCtrl1->GetNumberOfLines() - 1; }
+};
+
+TEST_F(ViewCommandsTest, EachControlRedrawsAtOnce)
+{
+    ASSERT_EQ(plot->GetCurveCount(), 7);
+    Spin(frame->SpinCtrl1, 2); // "Number of visible predictors:"
+    EXPECT_EQ(plot->GetCurveCount(), 5);
+    frame->CheckBox9->SetValue(false);
+    Command(wxEVT_CHECKBOX, TSFrame::ID_CHECKBOX9, frame->CheckBox9);
+    EXPECT_EQ(plot->GetCurveCount(), 3);
+    frame->CheckBox6->SetValue(true); // "Predictors (selected)", no number chosen yet
+    Command(wxEVT_CHECKBOX, TSFrame::ID_CHECKBOX6, frame->CheckBox6);
+    EXPECT_EQ(plot->GetCurveCount(), 1);
+    Spin(frame->SpinCtrl18, 2);
+    EXPECT_EQ(plot->GetCurveCount(), 2);
+    EXPECT_EQ(frame->drawn.entries().at(0).resultIndex, 1);
+    // "Refresh" reads the controls that had no handler of their own.
+    frame->CheckBox6->SetValue(false);
+    frame->SpinCtrl1->SetValue(3);
+    Command(wxEVT_BUTTON, TSFrame::ID_BUTTON6, frame);
+    EXPECT_EQ(plot->GetCurveCount(), 4);
+    EXPECT_EQ(Lines(), 3);
+}
+
+TEST_F(ViewCommandsTest, DeselectClearsTheActiveCurveAndRedraws)
+{
+    plot->SetActiveIndex(3, false);
+    // Read at the redraw, like every control of the View page.
+    frame->SpinCtrl1->SetValue(2);
+    Command(wxEVT_MENU, TSFrame::ID_MENUITEM2, frame);
+    EXPECT_EQ(plot->GetActiveIndex(), -1);
+    EXPECT_EQ(plot->GetCurveCount(), 5);
+    EXPECT_EQ(Lines(), 2);
+}
+
+TEST_F(ViewCommandsTest, FitShowsEveryCurveAgain)
+{
+    const wxRect2DDouble fitted = plot->GetViewRect();
+    plot->ZoomBy(4, 4, false);
+    ASSERT_NE(plot->GetViewRect(), fitted);
+    Command(wxEVT_MENU, TSFrame::ID_MENUITEMFIT, frame);
+    EXPECT_EQ(plot->GetViewRect(), fitted);
+}
+
+TEST_F(ViewCommandsTest, PlotUpdateRedrawsWithoutReadingTheControls)
+{
+    frame->SpinCtrl1->SetValue(1);
+    frame->PlotUpdate();
+    EXPECT_EQ(plot->GetCurveCount(), 7) << "the settings record still says three";
+    frame->DisplaySetChange();
+    EXPECT_EQ(plot->GetCurveCount(), 3);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#pragma once
+// Shared by every window test program: including this header (in any number
+// of the program's files) starts the toolkit once for the program, before
+// the first test, and shuts it down after the last. A toolkit assertion
+// fails the running test instead of opening a dialog. Without a display the
+// program stops with a message: window tests never skip silently.
+//
+// Helpers: wx_test::Yield() runs the pending events; wx_test::SendKey() and
+// wx_test::SendMouse() hand a made-up event to a window's handlers.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/window.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace wx_test
+{
+
+inline void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "toolkit assertion \"" << cond.utf8_str().data() << "\" failed in " << func.utf8_str().data()
+        << ": " << msg.utf8_str().data();
+}
+
+class Environment : public ::testing::Environment
+{
+  public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "kelvaro-test";
+        static char* argv[] = {name, nullptr};
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            std::fprintf(stderr,
+                         "window tests need a display: run them under xvfb-run -a (scripts/test does)\n");
+            std::exit(2);
+        }
+        // No accessibility bridge: the tests need none, and without it GTK
+        // does not wait for (or leak) a D-Bus connection to the a11y bus.
+        setenv("NO_AT_BRIDGE", "1", 1);
+        // A GUI application object; without one the toolkit starts as a console program.
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+            std::fprintf(stderr, "the toolkit could not start on display %s\n", std::getenv("DISPLAY"));
+            std::exit(2);
+        }
+        wxSetAssertHandler(&FailOnAssert);
+    }
+
+    void TearDown() override
+    {
+        if (wxTheApp) {
+            // Windows destroyed with Destroy() wait for the idle time.
+            wxTheApp->ProcessIdle();
+            wxTheApp->OnExit();
+        }
+        wxEntryCleanup();
+    }
+};
+
+inline ::testing::Environment* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+
+// Runs the events already pending, without waiting for new ones.
+inline void Yield()
+{
+    for (int i = 0; i < 3; ++i) {
+        wxYield();
+        if (wxTheApp)
+            wxTheApp->ProcessPendingEvents();
+    }
+}
+
+// A key event of the given type (wxEVT_KEY_DOWN, wxEVT_KEY_UP or
+// wxEVT_CHAR) with the key code and modifiers, handled by target.
+inline bool SendKey(wxWindow* target, wxEventType type, int keyCode, bool shift = false, bool ctrl = false)
+{
+    wxKeyEvent event(type);
+    event.m_keyCode = keyCode;
+    event.m_uniChar = keyCode < WXK_START ? keyCode : WXK_NONE;
+    event.m_shiftDown = shift;
+    event.m_controlDown = ctrl;
+    // The toolkit's constructor leaves these to the platform code.
+    event.m_isRepeat = false;
+    event.m_rawCode = 0;
+    event.m_rawFlags = 0;
+    event.SetEventObject(target);
+    event.SetId(target->GetId());
+    return target->GetEventHandler()->ProcessEvent(event);
+}
+
+// A mouse event at pos (target's client pixels); buttonDown says whether the
+// left button is held (for drags).
+inline bool SendMouse(wxWindow* target, wxEventType type, const wxPoint& pos, bool buttonDown = false,
+                      bool shift = false, bool ctrl = false, bool alt = false)
+{
+    wxMouseEvent event(type);
+    event.m_x = pos.x;
+    event.m_y = pos.y;
+    event.m_leftDown = buttonDown;
+    event.m_shiftDown = shift;
+    event.m_controlDown = ctrl;
+    event.m_altDown = alt;
+    event.SetEventObject(target);
+    event.SetId(target->GetId());
+    return target->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace wx_test
