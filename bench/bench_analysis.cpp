@@ -1,6 +1,7 @@
-// One full analysis with the window's default settings (1568 variants) on a
-// deterministic trend-plus-season series, the one the golden-file test
-// guards at 1000 values.
+// One full analysis with the window's default settings (1568 variants), and
+// one phased analysis with the same settings, on a deterministic
+// trend-plus-season series, the one the golden-file test guards at 1000
+// values.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,9 @@ class Silence
     std::streambuf* oldOut;
 };
 
-void BM_FullAnalysis(benchmark::State& state)
+enum class Road { full, phased };
+
+void run_analysis(benchmark::State& state, Road road)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
@@ -53,7 +56,10 @@ void BM_FullAnalysis(benchmark::State& state)
     for (auto _ : state) {
         Silence quiet;
         wexal::DataAnalyzer analyzer(&settings, 12);
-        analyzer.analyze(path);
+        if (road == Road::full)
+            analyzer.analyze(path);
+        else
+            analyzer.phaseAnalyze(path);
         variants = analyzer.analysedSeries.at(0).variantResults.size();
         benchmark::DoNotOptimize(analyzer.analysedSeries.at(0).variantResults[0].validationError);
     }
@@ -61,6 +67,11 @@ void BM_FullAnalysis(benchmark::State& state)
     std::filesystem::remove_all(dir);
 }
 
+void BM_FullAnalysis(benchmark::State& state) { run_analysis(state, Road::full); }
+
+void BM_PhasedAnalysis(benchmark::State& state) { run_analysis(state, Road::phased); }
+
 } // namespace
 
 BENCHMARK(BM_FullAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhasedAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);

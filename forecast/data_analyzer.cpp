@@ -11,10 +11,9 @@
 #include "forecast/average_predictor.h"
 #include "forecast/component_trend.h"
 #include "forecast/decomposer.h"
-#include "forecast/independent_ling_predictor.h"
 #include "forecast/inverse_ftransform_trend.h"
 #include "forecast/linear_predictor.h"
-#include "forecast/linguistic_predictor.h"
+#include "forecast/linguistic_combinations.h"
 #include "forecast/predictor_variable.h"
 #include "forecast/rule_predictor.h"
 #include "forecast/season_producer.h"
@@ -75,83 +74,11 @@ void DataAnalyzer::initRuleComponentPredictor()
                                          "IntRule[v=" + real_to_string(v) + "]");
 }
 
-namespace
-{
-
-// Walks one level of inputs: the count starts at 0 and grows to the minimum
-// before the first combination (a minimum below 0 adds nothing), then by one
-// per pass while the level is on and the count stays within the maximum. The
-// body sees a copy of the inputs so far and the count.
-template <typename Body>
-void walk_level(bool on, int minCount, int maxCount, const VariableArray& start,
-                yasper::ptr<PredictorVariable> (*variable)(int lag), Body body)
-{
-    VariableArray inputs = start;
-    int count = 0;
-    if (on)
-        for (; count < minCount; ++count)
-            inputs.addVariable(variable(-count));
-    do {
-        body(inputs, count);
-        if (on) {
-            inputs.addVariable(variable(-count));
-            ++count;
-        }
-    } while (on && count <= maxCount);
-}
-
-yasper::ptr<PredictorVariable> value_input(int lag) { return yasper::make_ptr<ValueVar>(lag); }
-
-yasper::ptr<PredictorVariable> difference_input(int lag)
-{
-    return yasper::make_ptr<DifferenceVar>(lag, 1, 1);
-}
-
-yasper::ptr<PredictorVariable> second_difference_input(int lag)
-{
-    return yasper::make_ptr<DifferenceVar>(lag, 2, 1);
-}
-
-} // namespace
-
 void DataAnalyzer::initLinguisticComponentPredictor()
 {
     std::clog << "initializing global linguistic component predictors ...\n";
-    const Settings& s = *settings;
-    walk_level(s.useValues, s.minValues, s.maxValues, VariableArray(), value_input,
-               [&](const VariableArray& values, int i) {
-                   walk_level(s.useDiffs, s.minDiffs, s.maxDiffs, values, difference_input,
-                              [&](const VariableArray& diffs, int j) {
-                                  walk_level(s.useDiffs2, s.minDiffs2, s.maxDiffs2, diffs,
-                                             second_difference_input,
-                                             [&](const VariableArray& inputs, int k) {
-                                                 addLinguisticComponents(inputs, i, j, k);
-                                             });
-                              });
-               });
-}
-
-void DataAnalyzer::addLinguisticComponents(const VariableArray& inputs, int i, int j, int k)
-{
-    const Settings& s = *settings;
-    const int dimension = static_cast<int>(inputs.dimension());
-    if (dimension < s.minDimension || dimension > s.maxDimension)
-        return;
-    const std::string label =
-        "v(" + real_to_string(i) + "), d(" + real_to_string(j) + "), D(" + real_to_string(k) + ")";
-    std::clog << "adding variant [" << label << "]\n";
-    if (s.useLing) {
-        componentPredictors.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, value_input(1)),
-                                         "Ling[" + label + "]");
-        componentPredictors.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, difference_input(1)),
-                                         "LingD[" + label + "]");
-    }
-    if (s.useIndepLing) {
-        componentPredictors.emplace_back(yasper::make_ptr<IndependentValueLingPredictor>(inputs),
-                                         "Indep Ling[" + label + "]");
-        componentPredictors.emplace_back(yasper::make_ptr<IndependentDiffLingPredictor>(inputs),
-                                         "Indep LingD[" + label + "]");
-    }
+    for (ComponentPredictor& c : linguistic_component_predictors(*settings))
+        componentPredictors.push_back(std::move(c));
 }
 
 namespace
@@ -167,8 +94,8 @@ yasper::ptr<Decomposer> decomposer(bool multiplicative, unsigned offset)
 yasper::ptr<Predictor> trend_season(yasper::ptr<TrendProducer> trend, unsigned k, unsigned period,
                                     bool multiplicative, unsigned offset)
 {
-    return yasper::make_ptr<TrendSeasonSerie>(trend, yasper::make_ptr<SeasonProducer>(k, period),
-                                              decomposer(multiplicative, offset));
+    return yasper::ptr<Predictor>(new TrendSeasonSerie(trend, yasper::make_ptr<SeasonProducer>(k, period),
+                                                       decomposer(multiplicative, offset)));
 }
 
 // The decompositions the settings select, additive first.

@@ -46,6 +46,9 @@ class DataAnalyzer
     // the best variant's result file. The numbers of validation, testing and
     // forecast values are read once, at the start.
     void analyze(std::string name);
+    // The same with the variants that the trend-season optimizer chooses
+    // instead of the variant list; nothing is written when a variant fails.
+    void phaseAnalyze(std::string name);
     void loadFromFile(std::string name);
 
     // fileName + "_best.txt". Throws std::runtime_error when no variant
@@ -92,9 +95,6 @@ class DataAnalyzer
         int prediction = 0;
     };
     void takeRunSizes();
-    // The components of one input combination with i values, j first and
-    // k second differences, when its size is within the settings' range.
-    void addLinguisticComponents(const VariableArray& inputs, int i, int j, int k);
 
     RunSizes run;
 };

@@ -1,6 +1,10 @@
 #include "forecast/linguistic_predictor.h"
 
+#include <fstream>
+#include <locale>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "forecast/learned_rulebase_memo.h"
@@ -75,6 +79,23 @@ void LinguisticPredictor::getReady()
 {
     const doubleMatrix rows = getLearningMatrix();
     ruleBase = learned_rulebase(rows);
+}
+
+void LinguisticPredictor::saveRuleBase(char* path)
+{
+    if (!ruleBase)
+        return;
+    if (ruleBase->savetofile(path) != 0)
+        throw std::runtime_error("The rule base cannot be written to the file " + std::string(path) + ".");
+    const doubleMatrix rows = getLearningMatrix();
+    std::ofstream out("values.txt", std::ios::out | std::ios::trunc);
+    out.imbue(std::locale::classic());
+    // No packed width: four numbers to a line, each row ending its line.
+    for (std::size_t r = 0; r < rows.rows(); ++r)
+        out << static_cast<const doubleMatrix&>(rows).row(r);
+    out.close();
+    if (!out)
+        throw std::runtime_error("The learning matrix cannot be written to the file values.txt.");
 }
 
 double LinguisticPredictor::computePrediction(unsigned a)

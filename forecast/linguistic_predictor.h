@@ -45,6 +45,10 @@ class LinguisticPredictor : public CachedPredictor
     doubleMatrix getLearningMatrix();
     // The inputs followed by the output; bound to this predictor.
     const VariableArray& getVariables() const { return variables; }
+    // Writes the rule base to path and the learning matrix to "values.txt"
+    // in the working directory; without a rule base does nothing. Throws
+    // std::runtime_error when either file cannot be written.
+    void saveRuleBase(char* path);
     // Empty until the first preparation.
     yasper::ptr<CRuleBase> getRuleBase() const { return ruleBase; }
 

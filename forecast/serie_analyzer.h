@@ -10,6 +10,7 @@
 #include "forecast/analyse_info.h"
 #include "forecast/predictor.h"
 #include "forecast/settings.h"
+#include "forecast/validation_info.h"
 #include "kit/vector/doublevector.h"
 #include "kit/yasper/yasper.h"
 
@@ -32,6 +33,16 @@ class SerieAnalyzer
     // Throws std::invalid_argument, before any variant is touched, when the
     // list is empty or no learning values are left.
     void analyzeSerieOld(const doubleVector& v);
+    // The phased analysis: the trend-season optimizer's five best variants,
+    // each judged on the testing part. Throws std::invalid_argument, before
+    // any variant is built, when the series is too short, and passes on
+    // whatever a variant throws.
+    void analyzeSerie(const doubleVector& v);
+    // The results become the list's variants with their validation errors,
+    // in list order; each is refitted on learning plus validation and judged
+    // on the testing part when there is one. Throws std::invalid_argument
+    // for an empty list; a variant's failure passes on.
+    void testPredictors(const std::vector<TrendSeasonValidationInfo>& list);
     // In the order of ranks_before, stable.
     void sortResults();
     // The first entry that no other ranks before (the first one after

@@ -17,8 +17,9 @@
 // declared here (rulebase_meanings.cpp); construction, rules and the inference
 // entry (rulebase_construction.cpp); comparing, merging and listing rules
 // (rulebase_merge.cpp); analysis and sub-bases (rulebase_analysis.cpp); the
-// method tables (method_tables.cpp).
+// text file (rulebase_file.cpp); the method tables (method_tables.cpp).
 
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -170,6 +171,11 @@ class CRuleBase
     explicit CRuleBase(enums::typeOfBase type);
     // No variables, no rules and no inference method.
     CRuleBase();
+    // Reads the rule-base text file at path; the base is named after path.
+    // A file that cannot be read or is malformed throws ESyntax* (an
+    // ESyntaxRB* when cells do not parse, its rule base then null) and no
+    // rule base is made.
+    explicit CRuleBase(char* path);
     CRuleBase(const CRuleBase&) = delete;
     CRuleBase& operator=(const CRuleBase&) = delete;
     ~CRuleBase();
@@ -249,6 +255,7 @@ class CRuleBase
     // Clamps the crisp inputs in the caller's array to the antecedent
     // contexts, infers and defuzzifies; the output of succedent 0. Throws
     // std::logic_error for a base without antecedents, succedents or methods
+    // (or with a method for fuzzy input)
     // and std::domain_error for an input that is not finite (the array is
     // then left as it was).
     double doInference(InfInput in);
@@ -292,6 +299,18 @@ class CRuleBase
     // "a1 | a2 => s1" into dst, which must have room for the whole line.
     // Returns 0.
     int rule2str(int r, char* dst) const;
+
+    // Text file (rulebase_file.cpp).
+    // Writes the base to path (created or truncated): 0, or -1 when the file
+    // cannot be opened or written.
+    int savetofile(char* path);
+    // Writes the base to f and closes it: 0, or -1 when a write failed.
+    int save(FILE* f);
+    // Writes the block of antecedent (side 0) or succedent (side 1) n. Returns 0.
+    int writeFVar(FILE* f, int side, int n);
+    // The key of the first table row holding the method; "" when none does.
+    static const char* getInfName(TInfMethod fn);
+    static const char* getDefName(TDefuzzMethod fn);
 
     // Analysis and sub-bases (rulebase_analysis.cpp). Groups are returned
     // as by findIdenticalRules: the array and its groups are the caller's.

@@ -16,6 +16,7 @@
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/universe.h"
 #include "rulebase/create_rulebase.h"
+#include "rulebase/inference_methods.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
 
@@ -452,6 +453,9 @@ double CRuleBase::doInference(InfInput in)
         throw std::logic_error("The rule base has no succedent variable to infer.");
     if (!m_infMethod || !m_defuzzMethod)
         throw std::logic_error("The rule base has no inference or defuzzification method.");
+    // A file may name a method for fuzzy input; this entry has crisp input.
+    if (m_infMethod == LLogInfFuz || m_infMethod == LZadInfFuz)
+        throw std::logic_error("The inference method of the rule base takes fuzzy input, not crisp values.");
     for (int i = 0; i < nAntVar(); ++i)
         if (!std::isfinite(in[i]))
             throw std::domain_error("Input " + std::to_string(i + 1) +

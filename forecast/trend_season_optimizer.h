@@ -1,0 +1,38 @@
+#pragma once
+// The two-phase choice of variants: first the linguistic component
+// predictors that best forecast the F-transform components of the validation
+// part, then for each of them the seasonal model whose trend-season variant
+// best forecasts the validation values.
+
+#include <vector>
+
+#include "forecast/predictor_suite.h"
+#include "forecast/settings.h"
+#include "forecast/validation_info.h"
+#include "kit/vector/doublevector.h"
+
+namespace wexal
+{
+
+class TrendSeasonOptimizer
+{
+  public:
+    // Keeps copies of the values; the settings are not owned.
+    TrendSeasonOptimizer(doubleVector& learn, doubleVector& valid, Settings* settings);
+    virtual ~TrendSeasonOptimizer() = default;
+
+    // The best variant of each of the n best component predictors, in the
+    // order of their component errors.
+    std::vector<TrendSeasonValidationInfo> findOptimalPredictors(int n);
+    // The n best linguistic component predictors on the components.
+    ValidationSet findOptimalTrends(int n);
+    // One best variant per component predictor of the set, in its order.
+    std::vector<TrendSeasonValidationInfo> combineWithBestSeasons(ValidationSet set);
+
+  private:
+    doubleVector learnValues;
+    doubleVector validationValues;
+    Settings* settings;
+};
+
+} // namespace wexal

@@ -1,0 +1,773 @@
+// The rule-base text file: a comment block, header keys, one block per
+// variable and the rules between "RULES" and "END_RULES".
+//
+// The reader takes files from users and other programs, so every search
+// stays inside the text it belongs to: each variable block and each
+// user-term block is read from its own copy, and nothing that a file holds
+// reaches an assertion.
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "fuzzy/classic_number.h"
+#include "fuzzy/linc_settings.h"
+#include "fuzzy/linguistic_settings.h"
+#include "fuzzy/parametric_sets.h"
+#include "fuzzy/settings.h"
+#include "fuzzy/strings.h"
+#include "fuzzy/syntax_error.h"
+#include "rulebase/rulebase.h"
+#include "rulebase/rulebase_file.h"
+
+namespace
+{
+
+using std::string;
+
+// The number of samples of a triang or linc variable that no earlier block
+// gives one: the learning's count.
+constexpr int defaultSamples = 301;
+constexpr int maxSamples = 100000;
+
+const string::size_type npos = string::npos;
+
+bool isBlank(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= 32;
+}
+
+bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+
+char* freeCopy(const char* text)
+{
+    char* copy = strdup(text);
+    if (!copy)
+        throw std::bad_alloc();
+    return copy;
+}
+
+[[noreturn]] void fail(const char* message, const char* text = nullptr)
+{
+    throw new ESyntax(message, 0, text);
+}
+
+[[noreturn]] void failMissing(const char* what, const char* text = nullptr)
+{
+    fail((string("missing: ") + what).c_str(), text);
+}
+
+// Where the value of the key found at pos begins: past the key and the
+// blanks after it.
+string::size_type valueAt(const string& text, string::size_type pos, const char* key)
+{
+    pos += std::strlen(key);
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The position of the value of key in text; npos without the key.
+string::size_type findValue(const string& text, const char* key)
+{
+    const string::size_type pos = text.find(key);
+    return pos == npos ? npos : valueAt(text, pos, key);
+}
+
+// An integer as atoi reads it (no digits give 0); false when it does not fit
+// an int.
+bool readInt(const char* p, int& value)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long read = std::strtol(p, &end, 10);
+    if (errno == ERANGE || read < INT_MIN || read > INT_MAX)
+        return false;
+    value = static_cast<int>(read);
+    return true;
+}
+
+bool startsWith(const string& text, string::size_type pos, const char* prefix)
+{
+    return text.compare(pos, std::strlen(prefix), prefix) == 0;
+}
+
+// The rest of the line at pos without its trailing blanks.
+string lineAt(const string& text, string::size_type pos)
+{
+    string::size_type end = pos;
+    while (end < text.size() && !isLineBreak(text[end]))
+        ++end;
+    while (end > pos && isBlank(text[end - 1]))
+        --end;
+    return text.substr(pos, end - pos);
+}
+
+// The row of a method table that the value at pos names. A value that is a
+// row's key or code wins; only without one does the first row whose key or
+// code is a prefix of the value count, so that a key which extends another
+// ("SimpDefuzzLingExpression_COG") reads back as its own row. -1 for none.
+template <class Row> int methodRow(const Row* table, int rows, const string& text, string::size_type pos)
+{
+    const string value = lineAt(text, pos);
+    for (int i = 0; i < rows; ++i)
+        if (value == table[i].key || value == table[i].code)
+            return i;
+    for (int i = 0; i < rows; ++i)
+        if (startsWith(text, pos, table[i].key) || startsWith(text, pos, table[i].code))
+            return i;
+    return -1;
+}
+
+enum SettingsKind { kindNone = -1, kindAlias, kindLinguistic, kindTriang, kindLinC };
+
+SettingsKind settingsKind(const string& block, string::size_type pos)
+{
+    static const char* const names[] = {"alias", "linguistic", "triang", "linc"};
+    for (int i = 0; i < 4; ++i)
+        if (startsWith(block, pos, names[i]))
+            return static_cast<SettingsKind>(i);
+    return kindNone;
+}
+
+bool allFinite(const double* values, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i]))
+            return false;
+    return true;
+}
+
+bool nonDecreasing(const double* values, int n)
+{
+    for (int i = 0; i + 1 < n; ++i)
+        if (!(values[i] <= values[i + 1]))
+            return false;
+    return true;
+}
+
+// Whether parameters in constructor order give a set of the type.
+bool validParams(int type, const double* p)
+{
+    switch (type) {
+    case 0: // triang
+        return nonDecreasing(p, 3);
+    case 1: // trapezoid
+        return nonDecreasing(p, 4);
+    case 2: // quadratic
+        return nonDecreasing(p, 6);
+    case 3: // gaussian: the widths divide, the kernel is an interval
+        return p[0] > 0 && p[3] > 0 && p[1] <= p[2];
+    default:
+        return false;
+    }
+}
+
+// Whether the base parameters keep the order that the hedge constants
+// assume and give every atomic term an ordered meaning on [0, 1].
+bool validBaseParams(const CLinguisticSettings& settings)
+{
+    if (!(settings.m_smc2 < settings.m_mea1 && settings.m_mea1 < settings.m_centOfTerms &&
+          settings.m_centOfTerms < settings.m_bic1))
+        return false;
+    for (int row = CLinguisticSettings::rowSmall; row <= CLinguisticSettings::rowBig; ++row) {
+        const double* p = settings.m_atTermTable[row];
+        if (!allFinite(p, 6) || !nonDecreasing(p, 6) || !(0 <= p[0] && p[5] <= 1))
+            return false;
+    }
+    return true;
+}
+
+class FileReader
+{
+  public:
+    FileReader(CRuleBase& rb, string text) : m_rb(rb), m_text(std::move(text)) {}
+
+    void read();
+
+  private:
+    int readSide(bool antecedents);
+    // The next begin marker from pos on that is not part of an end marker.
+    string::size_type nextBegin(const char* begin, string::size_type pos) const;
+    void readVariable(const string& block, bool antecedent);
+    void readUserTerms(const string& block, CSettings* settings, double low, double high);
+    void readMethods();
+    int requiredInt(const char* key, const char* missing, const char* bad);
+    void readRules(int declared);
+
+    CRuleBase& m_rb;
+    const string m_text;
+    // The number of samples of the block read last that set one.
+    int m_lastSamples = defaultSamples;
+};
+
+void FileReader::read()
+{
+    if (m_text.find("END_RULES") == npos)
+        fail("bad file type");
+
+    char* description = nullptr;
+    newstrBetw(description, m_text.c_str(), "!COMMENT!", "!END_COMMENT!", 0);
+    m_rb.m_description = description;
+
+    const string::size_type type = findValue(m_text, "TypeOfDescription=");
+    m_rb.m_typeOfBase = enums::linguistic;
+    if (type != npos) {
+        int found = -1;
+        for (int i = 0; i < 3 && found < 0; ++i)
+            if (startsWith(m_text, type, _BaseNames[i]))
+                found = i;
+        if (found < 0)
+            fail("unknown type of description ", m_text.c_str() + type);
+        m_rb.m_typeOfBase = static_cast<enums::typeOfBase>(found);
+    }
+
+    const int nAnt = readSide(true);
+    const int nSuc = readSide(false);
+
+    readMethods();
+
+    const string::size_type filter = findValue(m_text, "UseFuzzyFilter=");
+    const bool useFilter = filter != npos && startsWith(m_text, filter, "true");
+
+    static const char badAnt[] = "bad value of NumberOfAntecedentVariables";
+    static const char badSuc[] = "bad value of NumberOfSuccedentVariables";
+    if (requiredInt("NumberOfAntecedentVariables=", "NumberOfAntecedentVariables", badAnt) != nAnt)
+        fail(badAnt);
+    if (requiredInt("NumberOfSuccedentVariables=", "NumberOfSuccedentVariables", badSuc) != nSuc)
+        fail(badSuc);
+    const int declared = requiredInt("NumberOfRules=", "NumberOfRules", "bad value of NumberOfRules");
+    if (declared <= 0)
+        fail("bad value of NumberOfRules");
+
+    readRules(declared);
+    m_rb.updateMeanings();
+    m_rb.setUseFilter(useFilter);
+}
+
+string::size_type FileReader::nextBegin(const char* begin, string::size_type pos) const
+{
+    for (;;) {
+        pos = m_text.find(begin, pos);
+        if (pos == npos || pos < 4 || m_text.compare(pos - 4, 4, "End_") != 0)
+            return pos;
+        ++pos;
+    }
+}
+
+int FileReader::readSide(bool antecedents)
+{
+    const char* begin = antecedents ? "AntVariable" : "SucVariable";
+    const char* end = antecedents ? "End_AntVariable" : "End_SucVariable";
+    string::size_type from = 0;
+    int k = 0;
+    for (;; ++k) {
+        const string::size_type at = m_text.find(begin, from);
+        if (at == npos)
+            break;
+        const string::size_type afterBegin = at + std::strlen(begin);
+        const string::size_type endAt = m_text.find(end, afterBegin);
+        // The end marker of a later block does not close this one.
+        if (endAt == npos || nextBegin(begin, afterBegin) < endAt)
+            failMissing(end, m_text.c_str() + at);
+        int number = 0;
+        if (!readInt(m_text.c_str() + afterBegin, number) || number != k + 1)
+            fail("variables out of order", m_text.c_str() + at);
+        const string::size_type afterEnd = endAt + std::strlen(end);
+        if (!readInt(m_text.c_str() + afterEnd, number) || number != k + 1)
+            fail("Variable dont match End_Variable", m_text.c_str() + at);
+        readVariable(m_text.substr(afterBegin, afterEnd - afterBegin), antecedents);
+        from = afterEnd;
+    }
+    return k;
+}
+
+void FileReader::readVariable(const string& block, bool antecedent)
+{
+    const string::size_type nameAt = findValue(block, "name=");
+    if (nameAt == npos)
+        failMissing("name");
+    string::size_type nameEnd = nameAt;
+    while (nameEnd < block.size() && block[nameEnd] != ',' && !isLineBreak(block[nameEnd]))
+        ++nameEnd;
+    const string name = block.substr(nameAt, nameEnd - nameAt);
+
+    const string::size_type settingsAt = findValue(block, "settings=");
+    if (settingsAt == npos)
+        failMissing("settings");
+    const SettingsKind kind = settingsKind(block, settingsAt);
+
+    double low = 0, high = 0;
+    if (kind != kindAlias) {
+        const string::size_type contextAt = block.find("context=<");
+        if (contextAt == npos)
+            failMissing("context");
+        const char* contextText = block.c_str() + contextAt;
+        const char* p = contextText + std::strlen("context=<");
+        if (!read_classic_number(p, low))
+            fail("bad context bounds", contextText);
+        const char* comma = std::strchr(p, ',');
+        if (!comma)
+            failMissing(",", contextText);
+        p = comma + 1;
+        // A width that overflows would make every sample position infinite.
+        if (!read_classic_number(p, high) || !(low < high) || !std::isfinite(high - low))
+            fail("bad context bounds", contextText);
+    }
+
+    int samples = 0;
+    if (kind == kindLinguistic) {
+        const string::size_type discAt = findValue(block, "discretization=");
+        if (discAt == npos)
+            failMissing("discretization");
+        if (!readInt(block.c_str() + discAt, samples) || samples < 2 || samples > maxSamples)
+            fail("bad value of discretization");
+    }
+
+    const enums::typeOfBase type = m_rb.getTypeOfBase();
+    if (kind == kindLinC && type == enums::linguistic)
+        fail("wrong settings type for a given description type", block.c_str());
+    if (!antecedent && (kind == kindLinguistic || kind == kindTriang) && type != enums::linguistic)
+        fail("wrong settings type for a given description type", block.c_str());
+    if (antecedent && kind == kindLinC)
+        fail("Takagi-Sugeno or singleton type variable among antecedents", block.c_str());
+    if (kind == kindNone)
+        fail("unknown type of settings ", block.c_str() + settingsAt);
+
+    std::unique_ptr<CSettings> owned;
+    CSettings* settings = nullptr;
+    switch (kind) {
+    case kindAlias: {
+        const char* valueText = block.c_str() + settingsAt;
+        const string::size_type open = block.find('(', settingsAt);
+        if (open == npos)
+            failMissing("(", valueText);
+        const string::size_type close = block.find(')', open + 1);
+        if (close == npos)
+            failMissing(")", valueText);
+        string::size_type first = open + 1, last = close;
+        while (first < last && isBlank(block[first]))
+            ++first;
+        while (last > first && isBlank(block[last - 1]))
+            --last;
+        const int target = m_rb.indexByVarName(block.substr(first, last - first).c_str());
+        if (target == CRuleBase::noVariable)
+            fail("alias to nonexistent variable ", valueText);
+        settings = m_rb.getVarSet(target);
+        // An alias takes its target's kind; a succedent of a Takagi-Sugeno
+        // or singleton base must still have linear combinations.
+        if (!antecedent && type != enums::linguistic && !settings->isLinC())
+            fail("wrong settings type for a given description type", block.c_str());
+        samples = m_rb.getVarDisc(target);
+        low = m_rb.getVarContextLow(target);
+        high = m_rb.getVarContextHigh(target);
+        m_lastSamples = samples;
+        break;
+    }
+    case kindLinguistic: {
+        auto linguistic = std::make_unique<CLinguisticSettings>(low, high);
+        const string::size_type paramsAt = block.find("lingparams=");
+        if (paramsAt != npos) {
+            double p[4];
+            if (real2buf(block.c_str() + paramsAt + std::strlen("lingparams="), p, 4) < 4 || !allFinite(p, 4))
+                fail("missing or bad parameter", block.c_str());
+            ATBasePar par;
+            par.m_smc2 = p[0];
+            par.m_mea1 = p[1];
+            par.m_centOfTerms = p[2];
+            par.m_bic1 = p[3];
+            linguistic->setATBasePar(par);
+            if (!validBaseParams(*linguistic))
+                fail("missing or bad parameter", block.c_str());
+        }
+        owned = std::move(linguistic);
+        m_lastSamples = samples;
+        break;
+    }
+    case kindTriang:
+        owned = std::make_unique<CTriangSettings>(low, high);
+        samples = m_lastSamples;
+        break;
+    case kindLinC:
+        owned = std::make_unique<CLinCSettings>(low, high);
+        samples = m_lastSamples;
+        break;
+    case kindNone:
+        break;
+    }
+    if (owned)
+        settings = owned.get();
+
+    // The variable holds no settings until it is in its array, so that a
+    // failure on the way never frees settings that another variable shares.
+    char* nameCopy = freeCopy(name.c_str());
+    std::unique_ptr<CFuzzyVariable> var;
+    try {
+        var = std::make_unique<CFuzzyVariable>(nameCopy, nullptr, samples);
+    } catch (...) {
+        std::free(nameCopy);
+        throw;
+    }
+    if (antecedent)
+        m_rb.m_antVars.Add(var.get());
+    else
+        m_rb.m_sucVars.Add(var.get());
+    var.release()->m_settings = owned ? owned.release() : settings;
+
+    readUserTerms(block, settings, low, high);
+}
+
+void FileReader::readUserTerms(const string& block, CSettings* settings, double low, double high)
+{
+    if (settings->isLinC())
+        return;
+    auto* basic = dynamic_cast<CBasicSettings*>(settings);
+    FUZZY_ASSERT(basic != nullptr);
+    static const char begin[] = "UserTerm";
+    static const char end[] = "End_UserTerm";
+    string::size_type from = 0;
+    for (;;) {
+        const string::size_type at = block.find(begin, from);
+        if (at == npos)
+            break;
+        const string::size_type textAt = at + std::strlen(begin);
+        const string::size_type endAt = block.find(end, textAt);
+        if (endAt == npos)
+            failMissing(end, block.c_str() + at);
+        string text = block.substr(textAt, endAt - textAt);
+        addUserTerm(text.data(), 0, low, high, basic);
+        from = endAt + std::strlen(end);
+    }
+}
+
+void FileReader::readMethods()
+{
+    const string::size_type inf = findValue(m_text, "InfMethod=");
+    if (inf == npos)
+        failMissing("InfMethod");
+    const int infRow = methodRow(CRuleBase::m_infTable, infTableSize, m_text, inf);
+    if (infRow < 0)
+        fail("unknown type of inference method ", m_text.c_str() + inf);
+    // The Takagi-Sugeno method reads linear combinations, every other method
+    // the meanings of linguistic succedents.
+    const bool linear = CRuleBase::m_infTable[infRow].function == m_rb.m_infSingleTable[0].function;
+    if (linear != (m_rb.getTypeOfBase() != enums::linguistic))
+        fail("wrong inference method for a given description type", m_text.c_str() + inf);
+    m_rb.m_infMethod = CRuleBase::m_infTable[infRow].function;
+
+    const string::size_type def = findValue(m_text, "DefuzzMethod=");
+    if (def == npos)
+        failMissing("DefuzzMethod");
+    const int defRow = methodRow(CRuleBase::m_defTable, defTableSize, m_text, def);
+    if (defRow < 0)
+        fail("unknown type of defuzzification method ", m_text.c_str() + def);
+    m_rb.m_defuzzMethod = CRuleBase::m_defTable[defRow].function;
+}
+
+int FileReader::requiredInt(const char* key, const char* missing, const char* bad)
+{
+    const string::size_type at = findValue(m_text, key);
+    if (at == npos)
+        failMissing(missing);
+    int value = 0;
+    if (!readInt(m_text.c_str() + at, value))
+        fail(bad);
+    return value;
+}
+
+void FileReader::readRules(int declared)
+{
+    const string::size_type rulesAt = m_text.find("RULES");
+    if (rulesAt == npos)
+        failMissing("RULES");
+    string::size_type p = valueAt(m_text, rulesAt, "RULES");
+
+    const int nAnt = m_rb.nAntVar();
+    const int nSuc = m_rb.nSucVar();
+    // Row after row: the active flag, then the cell texts. The rules present
+    // are read, never the declared count allocated in advance.
+    std::vector<string> cells;
+    int read = 0;
+    auto skipBlanks = [&] {
+        while (p < m_text.size() && isBlank(m_text[p]))
+            ++p;
+    };
+    auto cell = [&] {
+        const string::size_type open = m_text.find('"', p);
+        if (open == npos || open + 1 >= m_text.size())
+            fail("error in rules");
+        const string::size_type close = m_text.find('"', open + 2);
+        if (close == npos)
+            fail("error in rules");
+        cells.push_back(m_text.substr(open + 1, close - open - 1));
+        p = close + 1;
+    };
+    while (read < declared) {
+        while (p < m_text.size() && m_text[p] == ';') {
+            while (p < m_text.size() && !isLineBreak(m_text[p]))
+                ++p;
+            skipBlanks();
+        }
+        bool active = true;
+        if (p < m_text.size() && m_text[p] == '#') {
+            active = false;
+            ++p;
+        }
+        if (startsWith(m_text, p, "END_RULES"))
+            break;
+        cells.push_back(active ? "1" : "0");
+        for (int k = 0; k < nAnt; ++k)
+            cell();
+        skipBlanks();
+        if (p >= m_text.size() || m_text[p] != '|')
+            fail("error in rules");
+        ++p;
+        for (int j = 0; j < nSuc; ++j)
+            cell();
+        while (p < m_text.size() && !isLineBreak(m_text[p]))
+            ++p;
+        skipBlanks();
+        ++read;
+    }
+    if (read < declared)
+        std::cout << "warning: bad value of NumberOfRules=" << declared
+                  << ", new value NumberOfRules=" << read << "\n";
+
+    std::vector<char*> table;
+    table.reserve(cells.size());
+    for (string& text : cells)
+        table.push_back(&text[0]);
+    m_rb.rebuildPool2(table.data(), read);
+}
+
+string classicNumbers(const double* values, int n, const char* before)
+{
+    string out;
+    for (int i = 0; i < n; ++i) {
+        out += before;
+        out += classic_g(values[i]);
+    }
+    return out;
+}
+
+string userTermBlock(const CUserTerm& term)
+{
+    string out = " UserTerm\n  name=";
+    for (char** name = term.m_names; name && *name; ++name) {
+        if (name != term.m_names)
+            out += ", ";
+        out += *name;
+    }
+    out += "\n  type=";
+    out += term.m_element->getName();
+    out += "\n  parameters=";
+    const auto* set = dynamic_cast<const CFuzzyParamSet*>(term.m_element);
+    FUZZY_ASSERT(set != nullptr);
+    double params[6] = {};
+    FUZZY_ASSERT(set->paramCnt() <= 6);
+    set->getParams(params);
+    out += classicNumbers(params, set->paramCnt(), " ");
+    out += "\n End_UserTerm\n";
+    return out;
+}
+
+bool written(std::FILE* f, const string& text) { return std::fputs(text.c_str(), f) >= 0; }
+
+} // namespace
+
+int addUserTerm(char* text, int, double low, double high, CBasicSettings* settings)
+{
+    const string block(text);
+
+    const string::size_type nameKey = block.find("name=");
+    if (nameKey == npos)
+        failMissing("name", text);
+    // The blanks right after the key belong to the first name.
+    string::size_type p = nameKey + std::strlen("name=");
+    std::vector<string> names;
+    while (p < block.size() && !isLineBreak(block[p])) {
+        string::size_type end = p;
+        while (end < block.size() && block[end] != ',' && !isLineBreak(block[end]))
+            ++end;
+        string::size_type last = end;
+        while (last > p && isBlank(block[last - 1]))
+            --last;
+        names.push_back(block.substr(p, last - p));
+        p = end;
+        while (p < block.size() && (block[p] == ',' || isBlank(block[p])) && !isLineBreak(block[p]))
+            ++p;
+    }
+
+    const string::size_type typeAt = findValue(block, "type=");
+    if (typeAt == npos)
+        failMissing("type", text);
+    const int type = fsNameIndex(block.c_str() + typeAt);
+    if (type < 0)
+        fail("unknown type of fuzzy set ", block.c_str() + typeAt);
+
+    const string::size_type paramsKey = block.find("parameters=");
+    if (paramsKey == npos)
+        failMissing("parameters", text);
+    const char* paramsText = block.c_str() + paramsKey + std::strlen("parameters=");
+    std::unique_ptr<CFuzzyParamSet> set(newParamSet(type, low, high));
+    const int count = set->paramCnt();
+    double params[6] = {};
+    if (real2buf(paramsText, params, count) < count || !allFinite(params, count) ||
+        !validParams(type, params))
+        fail("missing or bad parameter", paramsText);
+    set->setParams(params);
+
+    struct NameList {
+        char** names;
+        ~NameList()
+        {
+            if (!names)
+                return;
+            for (char** name = names; *name; ++name)
+                std::free(*name);
+            delete[] names;
+        }
+    } list{new char*[names.size() + 1]()};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.names[i] = freeCopy(names[i].c_str());
+    auto term = std::make_unique<CUserTerm>(set.get(), list.names);
+    set.release();
+    list.names = nullptr;
+    settings->m_userTerms.Add(term.get());
+    term.release();
+    return 0;
+}
+
+CRuleBase::CRuleBase(char* path) : m_typeOfBase(enums::linguistic), m_infMethod(nullptr)
+{
+    initialSettings();
+    try {
+        m_name = freeCopy(path);
+        char* buffer = nullptr;
+        fread2buf(buffer, path);
+        // Searches run over the text up to its first zero byte.
+        const std::unique_ptr<char[]> owned(buffer);
+        FileReader(*this, string(buffer)).read();
+    } catch (ESyntaxRB* e) {
+        // The rule base goes with the failure; the error must not point at it.
+        e->m_ruleBase = nullptr;
+        destroy();
+        throw;
+    } catch (...) {
+        destroy();
+        throw;
+    }
+}
+
+const char* CRuleBase::getInfName(TInfMethod fn)
+{
+    for (int i = 0; i < infTableSize; ++i)
+        if (m_infTable[i].function == fn)
+            return m_infTable[i].key;
+    return "";
+}
+
+const char* CRuleBase::getDefName(TDefuzzMethod fn)
+{
+    for (int i = 0; i < defTableSize; ++i)
+        if (m_defTable[i].function == fn)
+            return m_defTable[i].key;
+    return "";
+}
+
+int CRuleBase::savetofile(char* path)
+{
+    std::FILE* f = std::fopen(path, "w");
+    if (!f)
+        return -1;
+    return save(f);
+}
+
+int CRuleBase::save(std::FILE* f)
+{
+    FUZZY_ASSERT(f != nullptr);
+    const char* inf = getInfName(m_infMethod);
+    const char* def = getDefName(m_defuzzMethod);
+    FUZZY_ASSERT(inf[0] != '\0');
+    FUZZY_ASSERT(def[0] != '\0');
+    FUZZY_ASSERT(m_typeOfBase >= 0 && m_typeOfBase < 3);
+
+    string head;
+    if (m_description && m_description[0]) {
+        head += "!COMMENT!\n";
+        head += m_description;
+        head += "\n!END_COMMENT!\n\n";
+    }
+    head += string("TypeOfDescription=") + _BaseNames[m_typeOfBase] + "\n";
+    head += string("InfMethod=") + inf + "\n";
+    head += string("DefuzzMethod=") + def + "\n";
+    head += string("UseFuzzyFilter=") + (m_useFilter ? "true" : "false") + "\n\n";
+    head += "NumberOfAntecedentVariables=" + std::to_string(nAntVar()) + "\n";
+    head += "NumberOfSuccedentVariables=" + std::to_string(nSucVar()) + "\n";
+    head += "NumberOfRules=" + std::to_string(nRules()) + "\n\n";
+    bool ok = written(f, head);
+
+    for (int i = 0; i < nAntVar(); ++i)
+        writeFVar(f, 0, i);
+    for (int j = 0; j < nSucVar(); ++j)
+        writeFVar(f, 1, j);
+
+    string rules = "RULES\n";
+    for (int r = 0; r < nRules(); ++r) {
+        if (!m_active[r])
+            rules += '#';
+        for (int i = 0; i < nAntVar(); ++i)
+            rules += string(" \"") + getAntExpression(i, r) + "\"";
+        rules += " |";
+        for (int j = 0; j < nSucVar(); ++j)
+            rules += string(" \"") + getSucExpression(j, r) + "\"";
+        rules += '\n';
+    }
+    rules += "END_RULES\n";
+    ok = written(f, rules) && ok;
+    ok = !std::ferror(f) && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : -1;
+}
+
+int CRuleBase::writeFVar(std::FILE* f, int side, int n)
+{
+    const bool antecedent = side == 0;
+    const int v = antecedent ? n : sucVarIndex(n);
+    const string number = std::to_string(n + 1);
+    string out = string(antecedent ? "AntVariable" : "SucVariable") + number + "\n";
+    out += string(" name=") + getVarName(v) + "\n";
+
+    CSettings* settings = getVarSet(v);
+    const int alias = aliasBase(settings, v);
+    if (alias != noVariable) {
+        out += string(" settings=alias(") + getVarName(alias) + ")\n";
+    } else {
+        char* kindText = settings->getName();
+        const string kind(kindText);
+        std::free(kindText);
+        out += " settings=" + kind + "\n";
+        out += " context=<" + classic_g(getVarContextLow(v)) + "," + classic_g(getVarContextHigh(v)) + ">\n";
+        if (kind == "linguistic") {
+            auto* linguistic = dynamic_cast<CLinguisticSettings*>(settings);
+            FUZZY_ASSERT(linguistic != nullptr);
+            out += " discretization=" + std::to_string(getVarDisc(v)) + "\n";
+            const double params[4] = {linguistic->m_smc2, linguistic->m_mea1, linguistic->m_centOfTerms,
+                                      linguistic->m_bic1};
+            out += " lingparams=" + classicNumbers(params, 4, " ").substr(1) + "\n";
+            for (int t = 0; t < linguistic->m_userTerms.GetSize(); ++t)
+                out += userTermBlock(*linguistic->m_userTerms[t]);
+        }
+    }
+    out += string(antecedent ? "End_AntVariable" : "End_SucVariable") + number + "\n\n";
+    written(f, out);
+    return 0;
+}

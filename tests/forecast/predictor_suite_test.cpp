@@ -1,0 +1,360 @@
+#include "forecast/predictor_suite.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "forecast/data_analyzer.h"
+#include "forecast/limited_set.h"
+#include "forecast/trend_season_optimizer.h"
+#include "forecast/validation_info.h"
+#include "numeric/serie_helpers.h"
+#include "tests/forecast/forecast_test_support.h"
+#include "tests/forecast/window_defaults.h"
+
+using namespace wexal;
+using forecast_test::apply_window_defaults;
+using forecast_test::QuietSettings;
+using forecast_test::RecordingSettings;
+using forecast_test::StubPredictor;
+
+namespace
+{
+
+// Collects what the engine writes to the log.
+class LogCapture
+{
+  public:
+    LogCapture() : old(std::clog.rdbuf(text.rdbuf())) {}
+    ~LogCapture() { std::clog.rdbuf(old); }
+    std::string str() const { return text.str(); }
+
+  private:
+    std::ostringstream text;
+    std::streambuf* old;
+};
+
+// A suite of the given predictors.
+class FixedSuite : public PredictorSuite
+{
+  public:
+    FixedSuite(Settings* s, std::vector<yasper::ptr<Predictor>> list)
+        : PredictorSuite(s), list(std::move(list))
+    {
+    }
+    void initializePredictors() override
+    {
+        ++initialized;
+        predictors = list;
+        position = predictors.end();
+    }
+    std::vector<yasper::ptr<Predictor>> list;
+    int initialized = 0;
+};
+
+std::vector<std::string> names_of(const std::vector<yasper::ptr<Predictor>>& list)
+{
+    std::vector<std::string> names;
+    for (const yasper::ptr<Predictor>& p : list)
+        names.push_back(p->getName());
+    return names;
+}
+
+} // namespace
+
+TEST(LimitedSet, KeepsTheSmallestInTheirOrderOfArrival)
+{
+    const double errors[] = {0.3, 0.1, 0.5, 0.1, 0.2, 0.4, 0.6};
+    limited_set<ValidationInfo, ValidationErrorComparator> kept(5);
+    std::vector<yasper::ptr<Predictor>> predictors;
+    for (double e : errors) {
+        predictors.emplace_back(new StubPredictor("p", doubleVector(1)));
+        kept.insert(ValidationInfo(predictors.back(), e));
+    }
+    ASSERT_EQ(kept.size(), 5u);
+    std::vector<double> got;
+    std::vector<Predictor*> who;
+    for (const ValidationInfo& v : kept) {
+        got.push_back(v.validationError);
+        who.push_back(v.predictor.get());
+    }
+    EXPECT_EQ(got, (std::vector<double>{0.1, 0.1, 0.2, 0.3, 0.4}));
+    // The two equal errors: the second predictor before the fourth.
+    EXPECT_EQ(who[0], predictors[1].get());
+    EXPECT_EQ(who[1], predictors[3].get());
+    EXPECT_EQ(who[3], predictors[0].get());
+    EXPECT_EQ(kept.min().predictor.get(), predictors[1].get());
+}
+
+TEST(LimitedSet, OfEqualLargestTheLastToComeGoesFirst)
+{
+    limited_set<ValidationInfo, ValidationErrorComparator> kept(2);
+    yasper::ptr<Predictor> a(new StubPredictor("a", doubleVector(1)));
+    yasper::ptr<Predictor> b(new StubPredictor("b", doubleVector(1)));
+    yasper::ptr<Predictor> c(new StubPredictor("c", doubleVector(1)));
+    kept.insert(ValidationInfo(a, 0.5));
+    kept.insert(ValidationInfo(b, 0.5));
+    kept.insert(ValidationInfo(c, 0.5));
+    std::vector<Predictor*> who;
+    for (const ValidationInfo& v : kept)
+        who.push_back(v.predictor.get());
+    EXPECT_EQ(who, (std::vector<Predictor*>{a.get(), b.get()}));
+}
+
+TEST(LimitedSet, ANanErrorComesLast)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    limited_set<ValidationInfo, ValidationErrorComparator> kept(3);
+    for (double e : {nan, 0.4, nan, 0.2, 0.3})
+        kept.insert(ValidationInfo(yasper::make_ptr<StubPredictor>("p", doubleVector(1)), e));
+    std::vector<double> got;
+    for (const ValidationInfo& v : kept)
+        got.push_back(v.validationError);
+    EXPECT_EQ(got, (std::vector<double>{0.2, 0.3, 0.4}));
+}
+
+TEST(LimitedSet, AnEmptySetHasNoSmallestElement)
+{
+    limited_set<ValidationInfo, ValidationErrorComparator> none(0);
+    none.insert(ValidationInfo(yasper::make_ptr<StubPredictor>("p", doubleVector(1)), 0.1));
+    EXPECT_TRUE(none.empty());
+    EXPECT_THROW(none.min(), std::invalid_argument);
+    limited_set<ValidationInfo, ValidationErrorComparator> copy = none;
+    EXPECT_THROW(copy.min(), std::invalid_argument);
+}
+
+TEST(PredictorSuite, WalksItsPredictorsOnce)
+{
+    QuietSettings s;
+    std::vector<yasper::ptr<Predictor>> list;
+    for (const char* name : {"a", "b", "c"})
+        list.emplace_back(new StubPredictor(name, doubleVector(1)));
+    FixedSuite suite(&s, list);
+    suite.initializePredictors();
+    EXPECT_EQ(suite.count(), 3);
+    std::vector<Predictor*> seen;
+    for (yasper::ptr<Predictor> p = suite.begin(); !suite.end(); p = suite.next())
+        seen.push_back(p.get());
+    EXPECT_EQ(seen, (std::vector<Predictor*>{list[0].get(), list[1].get(), list[2].get()}));
+    EXPECT_TRUE(suite.next().isNull());
+    EXPECT_TRUE(suite.end());
+
+    FixedSuite empty(&s, {});
+    EXPECT_TRUE(empty.begin().isNull());
+    EXPECT_TRUE(empty.end());
+    EXPECT_TRUE(empty.next().isNull());
+}
+
+TEST(PredictorSuite, ValidatesOnTheValuesAfterTheLearningPart)
+{
+    QuietSettings s;
+    const doubleVector truth = forecast_test::ramp(10);
+    auto* stub = new StubPredictor("stub", truth, 1.1);
+    yasper::ptr<Predictor> p(stub);
+    FixedSuite suite(&s, {});
+    const doubleVector learn(truth.begin(), truth.begin() + 7);
+    const doubleVector valid(truth.begin() + 7, truth.end());
+    LogCapture log;
+    const ValidationInfo info = suite.validatePredictor(p, learn, valid);
+    const double want = relative_distance(valid, doubleVector{8 * 1.1, 9 * 1.1, 10 * 1.1});
+    EXPECT_DOUBLE_EQ(info.validationError, want);
+    EXPECT_EQ(info.predictor.get(), stub);
+    EXPECT_EQ(stub->asked, (std::vector<unsigned>{7, 8, 9}));
+    std::ostringstream line;
+    line << "validating stub validation error: " << want << "\n";
+    EXPECT_EQ(log.str(), line.str());
+}
+
+TEST(PredictorSuite, FindsTheBestAndReportsProgress)
+{
+    RecordingSettings s;
+    const doubleVector truth = forecast_test::ramp(12);
+    const doubleVector learn(truth.begin(), truth.begin() + 9);
+    const doubleVector valid(truth.begin() + 9, truth.end());
+    std::vector<yasper::ptr<Predictor>> list;
+    for (double factor : {1.3, 1.0, 0.8, 1.05})
+        list.emplace_back(new StubPredictor("f" + std::to_string(factor), truth, factor));
+    FixedSuite suite(&s, list);
+    LogCapture log;
+    const ValidationSet two = suite.findOptimalPredictors(learn, valid, 2);
+    EXPECT_EQ(suite.initialized, 1);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two.min().predictor.get(), list[1].get());
+    EXPECT_EQ(std::next(two.begin())->predictor.get(), list[3].get());
+    EXPECT_EQ(s.gauges, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
+    // A filled suite is not filled again.
+    EXPECT_EQ(suite.findBestPredictor(learn, valid).predictor.get(), list[1].get());
+    EXPECT_EQ(suite.initialized, 1);
+}
+
+TEST(PredictorSuite, AFailingPredictorEndsTheSearch)
+{
+    QuietSettings s;
+    const doubleVector truth = forecast_test::ramp(12);
+    auto* failing = new StubPredictor("failing", truth);
+    failing->failWhenPreparedOn = 9;
+    FixedSuite suite(&s, {yasper::make_ptr<StubPredictor>("ok", truth), yasper::ptr<Predictor>(failing)});
+    LogCapture log;
+    EXPECT_THROW(suite.findOptimalPredictors(doubleVector(truth.begin(), truth.begin() + 9),
+                                             doubleVector(truth.begin() + 9, truth.end()), 5),
+                 std::runtime_error);
+}
+
+TEST(PredictorSuite, AnEmptySuiteHasNoBestPredictor)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.useAdditive = s.useMultiplicative = false;
+    SeasonPredictorSuite seasons(&s, yasper::make_ptr<StubPredictor>("c", doubleVector(30)));
+    LogCapture log;
+    try {
+        seasons.findBestPredictor(forecast_test::ramp(24), forecast_test::ramp(6));
+        ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("no predictor"), std::string::npos) << e.what();
+    }
+}
+
+TEST(LinguisticPredictorSuite, HoldsTheVariantListsComponentsInItsOrder)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    std::string suiteLog;
+    std::vector<std::string> suiteNames;
+    {
+        LogCapture log;
+        LinguisticPredictorSuite suite(&s);
+        suite.initializePredictors();
+        EXPECT_EQ(suite.count(), 196);
+        suiteNames = names_of(suite.getPredictors());
+        suiteLog = log.str();
+    }
+    std::string listLog;
+    std::vector<std::string> listNames;
+    {
+        LogCapture log;
+        DataAnalyzer analyzer(&s, 12);
+        for (const ComponentPredictor& c : analyzer.componentPredictors)
+            listNames.push_back(c.component->getName());
+        listLog = log.str();
+    }
+    EXPECT_EQ(suiteNames, listNames);
+    const std::string head = "\ninitializing linguistic predictors ...\n";
+    ASSERT_EQ(suiteLog.rfind(head, 0), 0u);
+    const std::string adding = suiteLog.substr(head.size());
+    EXPECT_EQ(adding.rfind("adding variant [v(0), d(0), D(2)]\n", 0), 0u);
+    // The variant list logs the same combinations in the same order.
+    EXPECT_NE(listLog.find(adding), std::string::npos);
+}
+
+TEST(LinguisticPredictorSuite, FollowsTheSwitches)
+{
+    struct Case {
+        bool ling, indep;
+        int count;
+    } const cases[] = {{true, true, 196}, {true, false, 98}, {false, true, 98}, {false, false, 0}};
+    for (const Case& c : cases) {
+        QuietSettings s;
+        apply_window_defaults(s);
+        s.useLing = c.ling;
+        s.useIndepLing = c.indep;
+        LogCapture log;
+        LinguisticPredictorSuite suite(&s);
+        suite.initializePredictors();
+        EXPECT_EQ(suite.count(), c.count) << c.ling << c.indep;
+    }
+}
+
+TEST(SeasonPredictorSuite, OneVariantPerSeasonCountAndDecompositionOnOneTrend)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.minFreeSeasons = 2;
+    s.maxFreeSeasons = 3;
+    SeasonPredictorSuite suite(&s, yasper::make_ptr<StubPredictor>("c", doubleVector(30)));
+    suite.initializePredictors();
+    ASSERT_EQ(suite.count(), 4);
+    const std::vector<std::string> names = names_of(suite.getPredictors());
+    EXPECT_NE(names[0].find("Stationary(2)"), std::string::npos) << names[0];
+    EXPECT_NE(names[2].find("Stationary(3)"), std::string::npos) << names[2];
+    EXPECT_NE(names[0], names[1]); // additive, then multiplicative
+    EXPECT_EQ(names[0].substr(0, 20), names[1].substr(0, 20));
+
+    s.minFreeSeasons = 4;
+    s.maxFreeSeasons = 3;
+    SeasonPredictorSuite none(&s, yasper::make_ptr<StubPredictor>("c", doubleVector(30)));
+    none.initializePredictors();
+    EXPECT_EQ(none.count(), 0);
+}
+
+TEST(TrendSeasonOptimizer, SplitsTheComponentsOfLearningAndValidation)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    // One combination of two values, one predictor: the counts are the point.
+    s.useDiffs = s.useDiffs2 = false;
+    s.minValues = s.maxValues = 2;
+    s.useIndepLing = false;
+    doubleVector learn(126), valid(18);
+    for (unsigned t = 0; t < 144; ++t)
+        (t < 126 ? learn[t] : valid[t - 126]) = 100 + t + 10 * ((t % 12) < 6);
+    TrendSeasonOptimizer optimizer(learn, valid, &s);
+    LogCapture log;
+    const ValidationSet best = optimizer.findOptimalTrends(5);
+    const std::string text = log.str();
+    EXPECT_EQ(text.rfind("Optimizing trend-cycle ...\n\ntrend-cycle components [25]: ", 0), 0u);
+    EXPECT_NE(text.find("\nregular trend-cycle components [24]: "), std::string::npos);
+    EXPECT_NE(text.find("\nregular learning set components [21]: "), std::string::npos);
+    EXPECT_NE(text.find("\nregular learning set components [3]: "), std::string::npos);
+    EXPECT_NE(text.find("\nforecasting trend-cycle... \n"), std::string::npos);
+    EXPECT_NE(text.find("\nnumber of component predictors: 2\n"), std::string::npos);
+    EXPECT_EQ(best.size(), 2u);
+    // Each vector is one line.
+    const std::size_t at = text.find("components [3]: ");
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_EQ(std::count(line.begin(), line.end(), ' '), 2 + 2);
+}
+
+TEST(TrendSeasonOptimizer, AnEmptySetOfTrendsCombinesToNothing)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    doubleVector learn = forecast_test::ramp(30), valid = forecast_test::ramp(6);
+    TrendSeasonOptimizer optimizer(learn, valid, &s);
+    LogCapture log;
+    EXPECT_TRUE(optimizer.combineWithBestSeasons(ValidationSet(5)).empty());
+    EXPECT_EQ(log.str(), "\noptimizing seasonal components of 0 best trend predictors\n");
+}
+
+TEST(TrendSeasonOptimizer, CombinesEachTrendWithItsBestSeason)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.minFreeSeasons = 1;
+    s.maxFreeSeasons = 2;
+    doubleVector learn(48), valid(12);
+    for (unsigned t = 0; t < 60; ++t)
+        (t < 48 ? learn[t] : valid[t - 48]) = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
+    TrendSeasonOptimizer optimizer(learn, valid, &s);
+    ValidationSet trends(5);
+    yasper::ptr<Predictor> a(new StubPredictor("A", forecast_test::ramp(60, 50)));
+    trends.insert(ValidationInfo(a, 0.25));
+    LogCapture log;
+    const std::vector<TrendSeasonValidationInfo> best = optimizer.combineWithBestSeasons(trends);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0].trendError, 0.25);
+    EXPECT_NE(log.str().find("\n1:\toptimizing seasons for: A\n"), std::string::npos);
+    // The kept variant is the one of least error among the suite's four.
+    SeasonPredictorSuite suite(&s, a);
+    const ValidationSet all = suite.findOptimalPredictors(learn, valid, 4);
+    EXPECT_EQ(all.size(), 4u);
+    EXPECT_DOUBLE_EQ(best[0].validationError, all.min().validationError);
+    EXPECT_EQ(best[0].predictor->getName(), all.min().predictor->getName());
+}

@@ -1,0 +1,863 @@
+#include "rulebase/rulebase_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fuzzy/linc_settings.h"
+#include "fuzzy/linguistic_settings.h"
+#include "fuzzy/parametric_sets.h"
+#include "fuzzy/settings.h"
+#include "fuzzy/syntax_error.h"
+#include "kit/vector/doublevector.h"
+#include "rulebase/create_rulebase.h"
+#include "rulebase/defuzzification_methods.h"
+#include "rulebase/inference_methods.h"
+#include "rulebase/rulebase.h"
+#include "rulebase/rules.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class RuleBaseFile : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "kelvaro-rbfile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    std::string write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    }
+
+    static std::string slurp(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string saved(CRuleBase& rb, const std::string& name = "saved.rb") const
+    {
+        std::string file = path(name);
+        EXPECT_EQ(rb.savetofile(file.data()), 0);
+        return slurp(file);
+    }
+
+    // Reads the file; a syntax error fails the test with its message.
+    static std::unique_ptr<CRuleBase> read(std::string file)
+    {
+        try {
+            return std::make_unique<CRuleBase>(file.data());
+        } catch (ESyntax* e) {
+            std::unique_ptr<ESyntax> error(e);
+            ADD_FAILURE() << "read failed: " << (e->m_message ? e->m_message : "") << " | "
+                          << (e->m_text ? e->m_text : "");
+        }
+        return nullptr;
+    }
+
+    struct Refusal {
+        bool thrown = false;
+        std::string message;
+        bool hasText = false;
+        std::string text;
+    };
+
+    static Refusal refusal(std::string file)
+    {
+        Refusal r;
+        try {
+            CRuleBase rb(file.data());
+        } catch (ESyntax* e) {
+            std::unique_ptr<ESyntax> error(e);
+            r.thrown = true;
+            r.message = e->m_message ? e->m_message : "";
+            r.hasText = e->m_text != nullptr;
+            r.text = e->m_text ? e->m_text : "";
+        }
+        return r;
+    }
+
+    // Save, read back and save again: both texts equal, and the read-back base
+    // infers as the original at a grid of inputs.
+    void expectRoundTrip(CRuleBase& rb, const std::string& label)
+    {
+        SCOPED_TRACE(label);
+        const std::string first = saved(rb, "first.rb");
+        std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(saved(*back, "second.rb"), first);
+        EXPECT_STREQ(back->m_name, path("first.rb").c_str());
+        expectSameInference(rb, *back);
+    }
+
+    static void expectSameInference(CRuleBase& a, CRuleBase& b)
+    {
+        ASSERT_EQ(a.nAntVar(), b.nAntVar());
+        if (a.nAntVar() == 0 || a.nSucVar() == 0)
+            return;
+        // The smooth defuzzification runs 81 inferences per antecedent, 81 to
+        // the power of their number in all; a coarser grid keeps it short.
+        a.m_smoothGrid = b.m_smoothGrid = 10;
+        const double width = a.getVarContextHigh(-1) - a.getVarContextLow(-1);
+        const int steps = 7;
+        std::vector<int> index(static_cast<std::size_t>(a.nAntVar()), 0);
+        for (;;) {
+            std::vector<double> x(index.size()), y(index.size());
+            for (int i = 0; i < a.nAntVar(); ++i) {
+                const double lo = a.getVarContextLow(i), hi = a.getVarContextHigh(i);
+                x[i] = y[i] = lo + (hi - lo) * index[i] / (steps - 1);
+            }
+            // The file keeps six digits of bounds and single-precision
+            // parameters, so the two may differ by rounding only.
+            EXPECT_NEAR(a.doInference(x.data()), b.doInference(y.data()), 1e-5 * width) << "at " << x[0];
+            int i = 0;
+            while (i < a.nAntVar() && ++index[i] == steps)
+                index[i++] = 0;
+            if (i == a.nAntVar())
+                break;
+        }
+    }
+
+    fs::path dir;
+};
+
+void addVariable(CRuleBase& rb, const char* name, CSettings* settings, int disc, bool antecedent)
+{
+    auto* var = new CFuzzyVariable(strdup(name), settings, disc);
+    (antecedent ? rb.m_antVars : rb.m_sucVars).Add(var);
+}
+
+void setRules(CRuleBase& rb, const std::vector<std::vector<std::string>>& rows,
+              const std::vector<bool>& flags = {})
+{
+    Rules rules(false);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        Rule rule(flags.empty() || flags[r]);
+        rule.terms = rows[r];
+        rules.insert(rule);
+    }
+    rb.setRules(rules);
+}
+
+void addUserTermTo(CBasicSettings& s, CFuzzyParamSet* set, std::vector<const char*> names)
+{
+    char** list = new char*[names.size() + 1]();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list[i] = strdup(names[i]);
+    s.m_userTerms.Add(new CUserTerm(set, list));
+}
+
+doubleMatrix learningData()
+{
+    // Two lags of a seasonal pattern with a trend; every context bound is
+    // short in decimal, so the file keeps it exactly.
+    const double pattern[] = {12, 15, 14, 18, 22, 25, 24, 20, 17, 14, 13, 16};
+    const int rows = 60;
+    doubleMatrix m(rows, 3);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 3; ++c)
+            m(r, c) = pattern[(r + c) % 12] + (r + c) / 4;
+    return m;
+}
+
+// The base of the issue's round trips: antecedents with user terms, an
+// alias, triang settings and a bipolar succedent.
+std::unique_ptr<CRuleBase> handmadeBase()
+{
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    rb->m_description = strdup("Hand-made base\nwith two lines");
+    auto* x = new CLinguisticSettings(0, 10);
+    addUserTermTo(*x, new CFuzzyTriangSet(0, 2, 4, 0, 10), {"low", "lo"});
+    auto* g = new CFuzzyGaussianSet(0, 10);
+    const double gp[4] = {0.5, 4, 6, 0.5};
+    g->setParams(gp);
+    addUserTermTo(*x, g, {"bump"});
+    addVariable(*rb, "x", x, 51, true);
+    addVariable(*rb, "x2", x, 51, true); // shares x's settings: an alias
+    addVariable(*rb, "t", new CTriangSettings(-6, 6), 51, true);
+    auto* y = new CLinguisticSettings(-1, 1);
+    addUserTermTo(*y, new CFuzzyQuadraticSet(-1, -0.5, 0, 0.2, 0.5, 1, -1, 1), {"q"});
+    addVariable(*rb, "y", y, 101, false);
+    setRules(*rb,
+             {{"ve sm", "low", "+sm", "-bi"},
+              {"bump or low", "not lo", "ve +me", "q"},
+              {"bi", "ex bi", "ze", "about 0.5"},
+              {"ml me", "undef", "ro -sm", "ze"}},
+             {true, true, false, true});
+    return rb;
+}
+
+std::unique_ptr<CRuleBase> takagiBase(enums::typeOfBase type)
+{
+    auto rb = std::make_unique<CRuleBase>();
+    rb->setTypeOfBase(type);
+    rb->m_infMethod = LLinCInfCrispSet;
+    rb->m_defuzzMethod = SimpleCOG;
+    addVariable(*rb, "a", new CLinguisticSettings(0, 1), 21, true);
+    addVariable(*rb, "b", new CTriangSettings(0, 10), 21, true);
+    addVariable(*rb, "z", new CLinCSettings(-10, 10), 21, false);
+    setRules(*rb, {{"sm", "sm", "2 + 3*x1 - x2"}, {"bi", "me", "-x2*0.5 + 1e-3 x1"}, {"me", "bi", "0.5"}});
+    return rb;
+}
+
+} // namespace
+
+TEST_F(RuleBaseFile, LearnedBaseRoundTrips)
+{
+    std::unique_ptr<CRuleBase> rb(wexal::create_rulebase(learningData()));
+    ASSERT_GT(rb->nRules(), 3);
+    expectRoundTrip(*rb, "learned");
+    const std::string text = saved(*rb);
+    // A learned base writes these keys and no user terms.
+    EXPECT_NE(text.find("InfMethod=Logical_Deduction\n"), std::string::npos);
+    EXPECT_NE(text.find("DefuzzMethod=SimpDefuzzLingExpression\n"), std::string::npos);
+    EXPECT_NE(text.find(" lingparams=0.05 0.304 0.4 0.94\n"), std::string::npos);
+    EXPECT_EQ(text.find("UserTerm"), std::string::npos);
+    EXPECT_EQ(text.rfind("!COMMENT!\nAhoj\n!END_COMMENT!\n\nTypeOfDescription=linguistic\n", 0), 0u);
+}
+
+TEST_F(RuleBaseFile, HandmadeBaseWithUserTermsAliasAndTriangRoundTrips)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    expectRoundTrip(*rb, "handmade");
+    std::unique_ptr<CRuleBase> back = read(write("h.rb", saved(*rb)));
+    ASSERT_TRUE(back);
+    // The alias shares its target's settings object again.
+    EXPECT_EQ(back->getVarSet(1), back->getVarSet(0));
+    EXPECT_EQ(back->getVarDisc(1), 51);
+    EXPECT_STREQ(back->m_description, "Hand-made base\nwith two lines");
+    EXPECT_EQ(back->m_active[2], 0);
+    EXPECT_EQ(back->m_active[3], 1);
+    auto* x = dynamic_cast<CBasicSettings*>(back->getVarSet(0));
+    ASSERT_EQ(x->m_userTerms.GetSize(), 2);
+    EXPECT_STREQ(x->m_userTerms[0]->m_names[0], "low");
+    EXPECT_STREQ(x->m_userTerms[0]->m_names[1], "lo");
+    EXPECT_EQ(x->m_userTerms[0]->m_names[2], nullptr);
+    EXPECT_STREQ(x->m_userTerms[1]->m_element->getName(), "gaussian");
+}
+
+TEST_F(RuleBaseFile, TheWrittenTextIsTheFormat)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string text = saved(*rb);
+    const std::string want =
+        "!COMMENT!\nHand-made base\nwith two lines\n!END_COMMENT!\n\n"
+        "TypeOfDescription=linguistic\n"
+        "InfMethod=Logical_Deduction\n"
+        "DefuzzMethod=SimpDefuzzLingExpression\n"
+        "UseFuzzyFilter=false\n\n"
+        "NumberOfAntecedentVariables=3\n"
+        "NumberOfSuccedentVariables=1\n"
+        "NumberOfRules=4\n\n"
+        "AntVariable1\n name=x\n settings=linguistic\n context=<0,10>\n"
+        " discretization=51\n lingparams=0.05 0.304 0.4 0.94\n"
+        " UserTerm\n  name=low, lo\n  type=triang\n  parameters= 0 2 4\n End_UserTerm\n"
+        " UserTerm\n  name=bump\n  type=gaussian\n  parameters= 0.5 4 6 0.5\n End_UserTerm\n"
+        "End_AntVariable1\n\n"
+        "AntVariable2\n name=x2\n settings=alias(x)\nEnd_AntVariable2\n\n"
+        "AntVariable3\n name=t\n settings=triang\n context=<-6,6>\nEnd_AntVariable3\n\n"
+        "SucVariable1\n name=y\n settings=linguistic\n context=<-1,1>\n"
+        " discretization=101\n lingparams=0.05 0.304 0.4 0.94\n"
+        " UserTerm\n  name=q\n  type=quadratic\n  parameters= -1 -0.5 0 0.2 0.5 1\n"
+        " End_UserTerm\nEnd_SucVariable1\n\n"
+        "RULES\n"
+        " \"ve sm\" \"low\" \"+sm\" | \"-bi\"\n"
+        " \"bump or low\" \"not lo\" \"ve +me\" | \"q\"\n"
+        "# \"bi\" \"ex bi\" \"ze\" | \"about 0.5\"\n"
+        " \"ml me\" \"undef\" \"ro -sm\" | \"ze\"\n"
+        "END_RULES\n";
+    EXPECT_EQ(text, want);
+}
+
+TEST_F(RuleBaseFile, TakagiSugenoAndSingletonBasesRoundTrip)
+{
+    for (enums::typeOfBase type : {enums::takagi_sugeno, enums::singleton}) {
+        std::unique_ptr<CRuleBase> rb = takagiBase(type);
+        rb->setUseFilter(true);
+        expectRoundTrip(*rb, _BaseNames[type]);
+        std::unique_ptr<CRuleBase> back = read(write("ts.rb", saved(*rb)));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getTypeOfBase(), type);
+        EXPECT_TRUE(back->m_useFilter);
+        EXPECT_TRUE(back->getVarSet(-1)->isLinC());
+    }
+}
+
+TEST_F(RuleBaseFile, EveryMethodRowRoundTrips)
+{
+    // Every inference row that fits a linguistic base, with the default
+    // defuzzification, then every defuzzification row.
+    for (int i = 0; i < infTableSize; ++i) {
+        const TInfMethodRow& row = CRuleBase::m_infTable[i];
+        if (row.function == LLinCInfCrispSet)
+            continue;
+        std::unique_ptr<CRuleBase> rb = handmadeBase();
+        rb->m_infMethod = row.function;
+        const std::string first = saved(*rb, "m1.rb");
+        EXPECT_NE(first.find(std::string("InfMethod=") + row.key + "\n"), std::string::npos) << row.key;
+        std::unique_ptr<CRuleBase> back = read(path("m1.rb"));
+        ASSERT_TRUE(back) << row.key;
+        EXPECT_EQ(back->m_infMethod, row.function) << row.key;
+        EXPECT_EQ(saved(*back, "m2.rb"), first) << row.key;
+        if (row.function != LLogInfFuz && row.function != LZadInfFuz)
+            expectSameInference(*rb, *back);
+    }
+    for (int d = 0; d < defTableSize; ++d) {
+        const TDefuzzMethodRow& row = CRuleBase::m_defTable[d];
+        std::unique_ptr<CRuleBase> rb = handmadeBase();
+        rb->m_defuzzMethod = row.function;
+        const std::string first = saved(*rb, "d1.rb");
+        std::unique_ptr<CRuleBase> back = read(path("d1.rb"));
+        ASSERT_TRUE(back) << row.key;
+        // "SimpDefuzzLingExpression_COG" extends the key of another row and
+        // still reads back as its own method.
+        EXPECT_EQ(back->m_defuzzMethod, row.function) << row.key;
+        EXPECT_EQ(saved(*back, "d2.rb"), first) << row.key;
+        expectSameInference(*rb, *back);
+    }
+    std::unique_ptr<CRuleBase> ts = takagiBase(enums::takagi_sugeno);
+    EXPECT_NE(saved(*ts).find("InfMethod=Takagi-Sugeno Inference\n"), std::string::npos);
+}
+
+TEST_F(RuleBaseFile, MethodNamesAreLookedUpExactlyFirstThenByPrefix)
+{
+    struct Case {
+        const char* value;
+        TInfMethod inf;
+    } const infCases[] = {
+        {"Logical_Deduction", LLogInfPreCrisp},
+        {"LLogInfPreCrisp", LLogInfPreCrisp},                // a code
+        {"LZadInfCrispProd", LZadInfCrispProd},              // a code that extends another code
+        {"LZadInfCrispProdX", LZadInfCrispMin},              // no exact row: the first prefix
+        {"Fuzzy_Approximation-func_luk  ", LZadInfCrispLuk}, // trailing blanks do not count
+        {"LLogInfFuzzy", LLogInfFuz},
+    };
+    struct DefCase {
+        const char* value;
+        TDefuzzMethod def;
+    } const defCases[] = {
+        {"SimpDefuzzLingExpression_COG", SimpDefuzDMRC_COG},
+        {"SimpDefuzzLingExpression_COGX", SimpDefuzDMRC},
+        {"SimpDefuzzLingExpression", SimpDefuzDMRC},
+        {"MOM", MOM},
+        {"DefuzDMRC", DefuzDMRC},
+        {"Smooth Deffuz Ling Expr", SmoothDeffuzLingExpr},
+    };
+    auto file = [](const std::string& inf, const std::string& def) {
+        return "InfMethod=" + inf + "\nDefuzzMethod=" + def +
+               "\nNumberOfAntecedentVariables=1\nNumberOfSuccedentVariables=1\nNumberOfRules=1\n"
+               "AntVariable1\n name=x\n settings=linguistic\n context=<0,1>\n discretization=11\n"
+               "End_AntVariable1\nSucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+               " discretization=11\nEnd_SucVariable1\nRULES\n \"sm\" | \"bi\"\nEND_RULES\n";
+    };
+    for (const Case& c : infCases) {
+        std::unique_ptr<CRuleBase> rb = read(write("i.rb", file(c.value, "MOM")));
+        ASSERT_TRUE(rb) << c.value;
+        EXPECT_EQ(rb->m_infMethod, c.inf) << c.value;
+    }
+    for (const DefCase& c : defCases) {
+        std::unique_ptr<CRuleBase> rb = read(write("d.rb", file("Logical_Deduction", c.value)));
+        ASSERT_TRUE(rb) << c.value;
+        EXPECT_EQ(rb->m_defuzzMethod, c.def) << c.value;
+    }
+    EXPECT_STREQ(CRuleBase::getInfName(LLinCInfCrispSet), "Takagi-Sugeno Inference");
+    EXPECT_STREQ(CRuleBase::getInfName(nullptr), "");
+    EXPECT_STREQ(CRuleBase::getDefName(SimpDefuzDMRC_COG), "SimpDefuzzLingExpression_COG");
+    EXPECT_STREQ(CRuleBase::getDefName(nullptr), "");
+}
+
+namespace
+{
+
+// A small well-formed file; the malformed ones replace one piece of it.
+const char* const goodFile = "!COMMENT!\nsmall base\n!END_COMMENT!\n"
+                             "TypeOfDescription=linguistic\n"
+                             "InfMethod=Logical_Deduction\n"
+                             "DefuzzMethod=SimpDefuzzLingExpression\n"
+                             "UseFuzzyFilter=false\n\n"
+                             "NumberOfAntecedentVariables=2\n"
+                             "NumberOfSuccedentVariables=1\n"
+                             "NumberOfRules=2\n\n"
+                             "AntVariable1\n name=x\n settings=linguistic\n context=<0,10>\n"
+                             " discretization=101\n lingparams=0.05 0.304 0.4 0.94\n"
+                             " UserTerm\n  name=low\n  type=triang\n  parameters= 0 2 4\n End_UserTerm\n"
+                             "End_AntVariable1\n\n"
+                             "AntVariable2\n name=w\n settings=alias(x)\nEnd_AntVariable2\n\n"
+                             "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n"
+                             " discretization=101\nEnd_SucVariable1\n\n"
+                             "RULES\n \"sm\" \"low\" | \"sm\"\n \"bi\" \"bi\" | \"bi\"\nEND_RULES\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+} // namespace
+
+TEST_F(RuleBaseFile, TheGoodFileReads)
+{
+    std::unique_ptr<CRuleBase> rb = read(write("good.rb", goodFile));
+    ASSERT_TRUE(rb);
+    EXPECT_EQ(rb->nAntVar(), 2);
+    EXPECT_EQ(rb->nRules(), 2);
+    EXPECT_STREQ(rb->m_description, "small base");
+    EXPECT_STREQ(rb->getAntExpression(1, 0), "low");
+    double in[2] = {0, 0};
+    EXPECT_GE(rb->doInference(in), 0);
+}
+
+TEST_F(RuleBaseFile, MalformedFilesAreRefusedWithTheirMessage)
+{
+    struct Case {
+        const char* from; // a piece of the good file
+        const char* to;   // and what replaces it
+        const char* message;
+        const char* text; // the start of the error's text; null for none
+    };
+    const Case cases[] = {
+        {"END_RULES", "END", "bad file type", nullptr},
+        {"=linguistic\nInf", "=fuzzy\nInf", "unknown type of description ", "fuzzy\nInf"},
+        {"AntVariable1\n name=x", "AntVariable2\n name=x", "variables out of order", "AntVariable2\n name=x"},
+        {"End_AntVariable1", "End_AntVariable3", "Variable dont match End_Variable", "AntVariable1\n name=x"},
+        {"End_AntVariable1", "End_Ant", "missing: End_AntVariable", "AntVariable1\n name=x"},
+        {"End_SucVariable1", "", "missing: End_SucVariable", "SucVariable1\n name=y"},
+        {" name=w", " nome=w", "missing: name", nullptr},
+        {" name=y\n settings", " name=y\n setting", "missing: settings", nullptr},
+        {"context=<0,10>", "contxt=<0,10>", "missing: context", nullptr},
+        {"context=<0,10>", "context=<0;10>", "missing: ,", "context=<0;10>"},
+        {"context=<0,10>", "context=<10,0>", "bad context bounds", "context=<10,0>"},
+        {"context=<0,10>", "context=<3,3>", "bad context bounds", "context=<3,3>"},
+        {"context=<0,10>", "context=<0,inf>", "bad context bounds", "context=<0,inf>"},
+        {"context=<0,10>", "context=<nan,10>", "bad context bounds", "context=<nan,10>"},
+        {"context=<0,10>", "context=<0,1e999>", "bad context bounds", "context=<0,1e999>"},
+        {"context=<0,10>", "context=<-1e308,1e308>", "bad context bounds", "context=<-1e308,1e308>"},
+        {" discretization=101\n lingparams", " lingparams", "missing: discretization", nullptr},
+        {"discretization=101\n lingparams", "discretization=0\n lingparams", "bad value of discretization",
+         nullptr},
+        {"discretization=101\n lingparams", "discretization=1\n lingparams", "bad value of discretization",
+         nullptr},
+        {"discretization=101\n lingparams", "discretization=-5\n lingparams", "bad value of discretization",
+         nullptr},
+        {"discretization=101\n lingparams", "discretization=100001\n lingparams",
+         "bad value of discretization", nullptr},
+        {"discretization=101\n lingparams", "discretization=4294967297\n lingparams",
+         "bad value of discretization", nullptr},
+        {"name=y\n settings=linguistic", "name=y\n settings=linc",
+         "wrong settings type for a given description type", "1\n name=y\n settings=linc"},
+        {"name=x\n settings=linguistic", "name=x\n settings=linc",
+         "wrong settings type for a given description type", "1\n name=x\n settings=linc"},
+        {"name=x\n settings=linguistic", "name=x\n settings=fuzzy", "unknown type of settings ", "fuzzy\n"},
+        {"alias(x)", "alias x)", "missing: (", "alias x)"},
+        {"alias(x)", "alias(x", "missing: )", "alias(x\n"},
+        {"alias(x)", "alias( z )", "alias to nonexistent variable ", "alias( z )"},
+        {"alias(x)", "alias(w)", "alias to nonexistent variable ", "alias(w)"},
+        {"0.05 0.304 0.4 0.94", "0.05 0.304 0.4", "missing or bad parameter", "1\n name=x"},
+        {"0.05 0.304 0.4 0.94", "0.05 0.304 0.4 x", "missing or bad parameter", "1\n name=x"},
+        {"0.05 0.304 0.4 0.94", "0.5 0.304 0.4 0.94", "missing or bad parameter", "1\n name=x"},
+        {"0.05 0.304 0.4 0.94", "0.05 0.45 0.4 0.94", "missing or bad parameter", "1\n name=x"},
+        {"0.05 0.304 0.4 0.94", "0.05 0.304 0.4 1.5", "missing or bad parameter", "1\n name=x"},
+        {"0.05 0.304 0.4 0.94", "-0.05 0.304 0.4 0.94", "missing or bad parameter", "1\n name=x"},
+        {"0.05 0.304 0.4 0.94", "0.05 0.304 0.4 inf", "missing or bad parameter", "1\n name=x"},
+        {"  type=triang", "  type=circle", "unknown type of fuzzy set ", "circle\n"},
+        {"parameters= 0 2 4", "parameters= 0 2", "missing or bad parameter", " 0 2\n"},
+        {"parameters= 0 2 4", "parameters= 0 5 4", "missing or bad parameter", " 0 5 4\n"},
+        {"parameters= 0 2 4", "parameters= 0 nan 4", "missing or bad parameter", " 0 nan 4\n"},
+        {"parameters= 0 2 4", "parameters= 0 2 1e39", "missing or bad parameter", " 0 2 1e39\n"},
+        {"type=triang\n  parameters= 0 2 4", "type=gaussian\n  parameters= 0 2 4 1",
+         "missing or bad parameter", " 0 2 4 1\n"},
+        {"type=triang\n  parameters= 0 2 4", "type=trapezoid\n  parameters= 0 3 2 4",
+         "missing or bad parameter", " 0 3 2 4\n"},
+        {" End_UserTerm", "", "missing: End_UserTerm", "UserTerm\n  name=low"},
+        {"  name=low\n", "", "missing: name", "\n  type=triang"},
+        {"  type=triang\n", "", "missing: type", "\n  name=low"},
+        {"  parameters= 0 2 4\n", "", "missing: parameters", "\n  name=low"},
+        {"InfMethod=Logical_Deduction", "", "missing: InfMethod", nullptr},
+        {"InfMethod=Logical_Deduction", "InfMethod=Guess", "unknown type of inference method ", "Guess\n"},
+        {"InfMethod=Logical_Deduction", "InfMethod=Takagi-Sugeno Inference",
+         "wrong inference method for a given description type", "Takagi-Sugeno Inference\n"},
+        {"DefuzzMethod=SimpDefuzzLingExpression", "", "missing: DefuzzMethod", nullptr},
+        {"DefuzzMethod=SimpDefuzzLingExpression", "DefuzzMethod=Centroid",
+         "unknown type of defuzzification method ", "Centroid\n"},
+        {"NumberOfAntecedentVariables=2", "", "missing: NumberOfAntecedentVariables", nullptr},
+        {"NumberOfAntecedentVariables=2", "NumberOfAntecedentVariables=1",
+         "bad value of NumberOfAntecedentVariables", nullptr},
+        {"NumberOfAntecedentVariables=2", "NumberOfAntecedentVariables=4294967298",
+         "bad value of NumberOfAntecedentVariables", nullptr},
+        {"NumberOfSuccedentVariables=1", "", "missing: NumberOfSuccedentVariables", nullptr},
+        {"NumberOfSuccedentVariables=1", "NumberOfSuccedentVariables=0",
+         "bad value of NumberOfSuccedentVariables", nullptr},
+        {"NumberOfRules=2", "", "missing: NumberOfRules", nullptr},
+        {"NumberOfRules=2", "NumberOfRules=0", "bad value of NumberOfRules", nullptr},
+        {"NumberOfRules=2", "NumberOfRules=-3", "bad value of NumberOfRules", nullptr},
+        {"NumberOfRules=2", "NumberOfRules=99999999999", "bad value of NumberOfRules", nullptr},
+        {" \"sm\" \"low\" | \"sm\"", " \"sm\" \"low\" \"sm\"", "error in rules", nullptr},
+        {" \"bi\" \"bi\" | \"bi\"", " \"bi\" \"bi | bi", "error in rules", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        const Refusal r = refusal(write("bad.rb", replaced(goodFile, c.from, c.to)));
+        ASSERT_TRUE(r.thrown);
+        EXPECT_EQ(r.message, c.message);
+        if (c.text) {
+            ASSERT_TRUE(r.hasText);
+            EXPECT_EQ(r.text.substr(0, std::strlen(c.text)), c.text);
+        } else {
+            EXPECT_FALSE(r.hasText) << r.text.substr(0, 40);
+        }
+    }
+}
+
+TEST_F(RuleBaseFile, KindsThatDoNotFitTheDescriptionAreRefused)
+{
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const std::string ts = "TypeOfDescription=takagi_sugeno\nInfMethod=Takagi-Sugeno Inference\n"
+                           "DefuzzMethod=MOM\nNumberOfAntecedentVariables=1\nNumberOfSuccedentVariables=1\n"
+                           "NumberOfRules=1\n";
+    const std::string ant =
+        "AntVariable1\n name=a\n settings=linguistic\n context=<0,1>\n discretization=11\n"
+        "End_AntVariable1\n";
+    const std::string rules = "RULES\n \"sm\" | \"1\"\nEND_RULES\n";
+    const std::string cases[][2] = {
+        {ts + ant + "SucVariable1\n name=z\n settings=triang\n context=<0,1>\nEnd_SucVariable1\n" + rules,
+         "wrong settings type for a given description type"},
+        {ts + ant + "SucVariable1\n name=z\n settings=alias(a)\nEnd_SucVariable1\n" + rules,
+         "wrong settings type for a given description type"},
+        {ts + "AntVariable1\n name=a\n settings=linc\n context=<0,1>\nEnd_AntVariable1\n" +
+             "SucVariable1\n name=z\n settings=linc\n context=<0,1>\nEnd_SucVariable1\n" + rules,
+         "Takagi-Sugeno or singleton type variable among antecedents"},
+        {replaced(ts, "Takagi-Sugeno Inference", "Logical_Deduction") + ant +
+             "SucVariable1\n name=z\n settings=linc\n context=<0,1>\nEnd_SucVariable1\n" + rules,
+         "wrong inference method for a given description type"},
+    };
+    for (const auto& c : cases) {
+        const Refusal r = refusal(write("kind.rb", c[0]));
+        ASSERT_TRUE(r.thrown) << c[0];
+        EXPECT_EQ(r.message, c[1]) << c[0];
+    }
+    // The same base with a linc succedent reads.
+    std::unique_ptr<CRuleBase> rb = read(write(
+        "ok.rb",
+        ts + ant + "SucVariable1\n name=z\n settings=linc\n context=<0,1>\nEnd_SucVariable1\n" + rules));
+    ASSERT_TRUE(rb);
+    double in[1] = {0.2};
+    EXPECT_DOUBLE_EQ(rb->doInference(in), 1);
+}
+
+TEST_F(RuleBaseFile, CellsThatDoNotParseGiveTheRuleBaseErrorWithoutItsBase)
+{
+    const std::string file = replaced(goodFile, " \"bi\" \"bi\" | \"bi\"", " \"bi\" \"huge\" | \"\"bi\"");
+    std::string p = write("cells.rb", file);
+    try {
+        CRuleBase rb(p.data());
+        ADD_FAILURE() << "no error";
+    } catch (ESyntaxRB* e) {
+        std::unique_ptr<ESyntaxRB> error(e);
+        EXPECT_EQ(e->m_ruleBase, nullptr);
+        // Rule 2: antecedent 2 ("huge") and the succedent, whose text is
+        // "\"bi": the closing quote is sought from the text's second
+        // character on.
+        EXPECT_EQ(std::vector<char>(e->m_errAnt, e->m_errAnt + 4), (std::vector<char>{0, 0, 0, 1}));
+        EXPECT_EQ(std::vector<char>(e->m_errSuc, e->m_errSuc + 2), (std::vector<char>{0, 1}));
+    } catch (ESyntax* e) {
+        delete e;
+        ADD_FAILURE() << "not the rule-base error";
+    }
+}
+
+TEST_F(RuleBaseFile, AFileThatCannotBeOpenedIsASyntaxError)
+{
+    const Refusal r = refusal(path("missing.rb"));
+    ASSERT_TRUE(r.thrown);
+    EXPECT_EQ(r.message, "cannot read file by open");
+    EXPECT_EQ(r.text, path("missing.rb"));
+}
+
+TEST_F(RuleBaseFile, SavingWherePathCannotBeOpenedReturnsMinusOne)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    std::string nowhere = path("no/such/dir/x.rb");
+    EXPECT_EQ(rb->savetofile(nowhere.data()), -1);
+    std::string folder = dir.string();
+    EXPECT_EQ(rb->savetofile(folder.data()), -1);
+    if (fs::exists("/dev/full")) {
+        // Every write fails there; the error shows when the stream closes.
+        std::string full = "/dev/full";
+        EXPECT_EQ(rb->savetofile(full.data()), -1);
+    }
+}
+
+TEST_F(RuleBaseFile, DescriptionsComeBackAsWritten)
+{
+    // Only the line breaks that the writer puts around the text are taken
+    // off again, so blanks and line breaks at either end survive.
+    struct Case {
+        const char* description; // null: none
+        const char* back;        // null: none
+    } const cases[] = {
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"plain", "plain"},
+        {"ends in blanks   ", "ends in blanks   "},
+        {"ends in a line break\n", "ends in a line break\n"},
+        {"  starts with blanks", "  starts with blanks"},
+        {"\n\nstarts with line breaks", "\n\nstarts with line breaks"},
+        {"two\r\nlines", "two\r\nlines"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRuleBase> rb = handmadeBase();
+        free(rb->m_description);
+        rb->m_description = c.description ? strdup(c.description) : nullptr;
+        const std::string text = saved(*rb);
+        EXPECT_EQ(text.find("!COMMENT!") != std::string::npos, c.back != nullptr) << text.substr(0, 30);
+        std::unique_ptr<CRuleBase> back = read(path("saved.rb"));
+        ASSERT_TRUE(back);
+        if (c.back)
+            EXPECT_STREQ(back->m_description, c.back);
+        else
+            EXPECT_EQ(back->m_description, nullptr);
+    }
+}
+
+TEST_F(RuleBaseFile, NumbersKeepSixDigitsAndSinglePrecision)
+{
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* x = new CLinguisticSettings(0.123456789, 98765.4321);
+    ATBasePar par{0.0512345678, 0.9412345678, 0.3012345678, 0.4012345678};
+    x->setATBasePar(par);
+    addUserTermTo(*x, new CFuzzyTriangSet(1.23456789, 2.5, 3.1, 0.123456789, 98765.4321), {"u"});
+    addVariable(*rb, "x", x, 11, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 1), 11, false);
+    setRules(*rb, {{"sm", "bi"}});
+
+    const std::string text = saved(*rb);
+    EXPECT_NE(text.find(" context=<0.123457,98765.4>\n"), std::string::npos);
+    EXPECT_NE(text.find(" lingparams=0.0512346 0.301235 0.401235 0.941235\n"), std::string::npos);
+    EXPECT_NE(text.find("  parameters= 1.23457 2.5 3.1\n"), std::string::npos);
+
+    std::unique_ptr<CRuleBase> back = read(path("saved.rb"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getVarContextLow(0), 0.123457);
+    EXPECT_EQ(back->getVarContextHigh(0), 98765.4);
+    auto* s = dynamic_cast<CLinguisticSettings*>(back->getVarSet(0));
+    EXPECT_EQ(s->m_smc2, static_cast<double>(0.0512346f));
+    EXPECT_EQ(s->m_mea1, static_cast<double>(0.301235f));
+    EXPECT_EQ(s->m_centOfTerms, static_cast<double>(0.401235f));
+    EXPECT_EQ(s->m_bic1, static_cast<double>(0.941235f));
+    double p[3];
+    dynamic_cast<CFuzzyParamSet*>(s->m_userTerms[0]->m_element)->getParams(p);
+    EXPECT_EQ(p[0], static_cast<double>(1.23457f));
+    EXPECT_EQ(p[2], static_cast<double>(3.1f));
+}
+
+TEST_F(RuleBaseFile, NumbersIgnoreTheProcessLocale)
+{
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string before = saved(*rb, "before.rb");
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string during = saved(*rb, "during.rb");
+    std::unique_ptr<CRuleBase> back = read(path("during.rb"));
+    std::locale::global(previous);
+    EXPECT_EQ(during, before);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getVarContextLow(-1), -1);
+    EXPECT_NE(during.find("0.304"), std::string::npos);
+}
+
+TEST_F(RuleBaseFile, TriangAndLincVariablesTakeTheSamplesOfTheBlockReadBefore)
+{
+    const std::string head = "TypeOfDescription=linguistic\nInfMethod=Logical_Deduction\n"
+                             "DefuzzMethod=MOM\nNumberOfAntecedentVariables=2\nNumberOfSuccedentVariables=1\n"
+                             "NumberOfRules=1\n";
+    const std::string triang1 =
+        "AntVariable1\n name=t\n settings=triang\n context=<0,10>\nEnd_AntVariable1\n";
+    const std::string ling2 =
+        "AntVariable2\n name=l\n settings=linguistic\n context=<0,1>\n discretization=31\n"
+        "End_AntVariable2\n";
+    const std::string triangSuc =
+        "SucVariable1\n name=y\n settings=triang\n context=<0,10>\nEnd_SucVariable1\n";
+    const std::string rules = "RULES\n \"sm\" \"sm\" | \"bi\"\nEND_RULES\n";
+    std::unique_ptr<CRuleBase> rb = read(write("s.rb", head + triang1 + ling2 + triangSuc + rules));
+    ASSERT_TRUE(rb);
+    // Before any block that sets a count: the learning's 301.
+    EXPECT_EQ(rb->getVarDisc(0), 301);
+    EXPECT_EQ(rb->getVarDisc(1), 31);
+    EXPECT_EQ(rb->getVarDisc(-1), 31);
+    // Written without a count, it reads back the same.
+    EXPECT_EQ(saved(*rb).find(" discretization=301"), std::string::npos);
+    std::unique_ptr<CRuleBase> back = read(path("saved.rb"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getVarDisc(0), 301);
+}
+
+TEST_F(RuleBaseFile, UserTermsOfTriangSettingsAreReadButNotWritten)
+{
+    const std::string file =
+        "InfMethod=Logical_Deduction\nDefuzzMethod=MOM\nNumberOfAntecedentVariables=2\n"
+        "NumberOfSuccedentVariables=1\nNumberOfRules=1\n"
+        "AntVariable1\n name=t\n settings=triang\n context=<0,10>\n"
+        " UserTerm\n  name= odd ,  even \n  type=trapezoid\n  parameters=0 1 2 3 4\n"
+        " End_UserTerm\nEnd_AntVariable1\n"
+        "AntVariable2\n name=u\n settings=alias( t )\n"
+        " UserTerm\n  name=other\n  type=quadratic\n  parameters=0 1 2 3 4 5\n End_UserTerm\n"
+        "End_AntVariable2\n"
+        "SucVariable1\n name=y\n settings=triang\n context=<0,10>\nEnd_SucVariable1\n"
+        "RULES\n \"even\" \"other\" | \"bi\"\nEND_RULES\n";
+    std::unique_ptr<CRuleBase> rb = read(write("t.rb", file));
+    ASSERT_TRUE(rb);
+    auto* t = dynamic_cast<CBasicSettings*>(rb->getVarSet(0));
+    ASSERT_EQ(rb->getVarSet(1), t);
+    // The three built-in triangles, then the two read.
+    ASSERT_EQ(t->m_userTerms.GetSize(), 5);
+    // Blanks right after "name=" stay, those after a ',' go, trailing ones go.
+    EXPECT_STREQ(t->m_userTerms[3]->m_names[0], " odd");
+    EXPECT_STREQ(t->m_userTerms[3]->m_names[1], "even");
+    EXPECT_STREQ(t->m_userTerms[4]->m_element->getName(), "quadratic");
+    const std::string text = saved(*rb);
+    EXPECT_EQ(text.find("UserTerm"), std::string::npos);
+    // The cells name terms that are no longer there.
+    EXPECT_TRUE(refusal(path("saved.rb")).thrown);
+}
+
+TEST_F(RuleBaseFile, SharedSettingsThatComeLaterCannotBeReadBack)
+{
+    // An antecedent sharing settings with a succedent is written as its alias.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* s = new CLinguisticSettings(0, 1);
+    addVariable(*rb, "x", s, 11, true);
+    addVariable(*rb, "y", s, 11, false);
+    setRules(*rb, {{"sm", "bi"}});
+    const std::string text = saved(*rb);
+    EXPECT_NE(text.find("AntVariable1\n name=x\n settings=alias(y)\nEnd_AntVariable1"), std::string::npos);
+    const Refusal r = refusal(path("saved.rb"));
+    EXPECT_EQ(r.message, "alias to nonexistent variable ");
+    EXPECT_EQ(r.text.substr(0, 9), "alias(y)\n");
+}
+
+TEST_F(RuleBaseFile, ABaseWithoutRulesIsWrittenButNotRead)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    setRules(*rb, {});
+    EXPECT_NE(saved(*rb).find("NumberOfRules=0\n"), std::string::npos);
+    EXPECT_EQ(refusal(path("saved.rb")).message, "bad value of NumberOfRules");
+}
+
+TEST_F(RuleBaseFile, FewerRulesThanDeclaredWarnAndKeepTheRulesRead)
+{
+    const std::string file = replaced(goodFile, "NumberOfRules=2", "NumberOfRules=7");
+    ::testing::internal::CaptureStdout();
+    std::unique_ptr<CRuleBase> rb = read(write("few.rb", file));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(rb);
+    EXPECT_EQ(out, "warning: bad value of NumberOfRules=7, new value NumberOfRules=2\n");
+    EXPECT_EQ(rb->nRules(), 2);
+
+    // More rules than declared: those after the declared count are not read.
+    std::unique_ptr<CRuleBase> one =
+        read(write("one.rb", replaced(goodFile, "NumberOfRules=2", "NumberOfRules=1")));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->nRules(), 1);
+}
+
+TEST_F(RuleBaseFile, RuleLinesAcceptCommentsInactiveMarksAndAnyLineBreak)
+{
+    std::string file =
+        replaced(goodFile, "RULES\n \"sm\" \"low\" | \"sm\"\n \"bi\" \"bi\" | \"bi\"\n",
+                 "RULES\r\n; first comment\r\n;second\n#\"sm\" \"low\" | \"sm\" trailing words\n\r"
+                 "   \"bi\"\"bi\"|\"bi\"\n");
+    std::unique_ptr<CRuleBase> rb = read(write("lines.rb", file));
+    ASSERT_TRUE(rb);
+    ASSERT_EQ(rb->nRules(), 2);
+    EXPECT_EQ(rb->m_active[0], 0);
+    EXPECT_EQ(rb->m_active[1], 1);
+    EXPECT_STREQ(rb->getAntExpression(1, 0), "low");
+    EXPECT_STREQ(rb->getSucExpression(0, 1), "bi");
+    EXPECT_EQ(rb->m_firedCount, -1);
+}
+
+TEST_F(RuleBaseFile, KeysOfAVariableAreSoughtInItsOwnBlockOnly)
+{
+    // The second block has no context of its own; the first one's must not
+    // serve it.
+    const std::string file =
+        replaced(goodFile, " settings=alias(x)\n", " settings=linguistic\n discretization=11\n");
+    EXPECT_EQ(refusal(write("own.rb", file)).message, "missing: context");
+    // A block's user term may not end in the next block.
+    const std::string spill = replaced(goodFile, " End_UserTerm\nEnd_AntVariable1", "End_AntVariable1");
+    EXPECT_EQ(refusal(write("spill.rb", spill)).message, "missing: End_UserTerm");
+}
+
+TEST_F(RuleBaseFile, AFuzzyInputMethodRefusesCrispInference)
+{
+    std::unique_ptr<CRuleBase> rb =
+        read(write("fuz.rb", replaced(goodFile, "Logical_Deduction", "LZadInfFuz")));
+    ASSERT_TRUE(rb);
+    double in[2] = {1, 1};
+    EXPECT_THROW(rb->doInference(in), std::logic_error);
+}
+
+TEST(UserTermBlock, AppendsTheTermOnTheGivenContext)
+{
+    CBasicSettings s(0, 100);
+    std::string text = "\n  name=a,b , c\n  type=gaussian\n  parameters= 2 40 60 3 99\n";
+    EXPECT_EQ(addUserTerm(text.data(), 7, 0, 100, &s), 0);
+    ASSERT_EQ(s.m_userTerms.GetSize(), 1);
+    char** names = s.m_userTerms[0]->m_names;
+    EXPECT_STREQ(names[0], "a");
+    EXPECT_STREQ(names[1], "b");
+    EXPECT_STREQ(names[2], "c");
+    EXPECT_EQ(names[3], nullptr);
+    CFuzzySet* set = s.m_userTerms[0]->m_element;
+    EXPECT_EQ(set->getLowUniv(), 0);
+    EXPECT_EQ(set->getHighUniv(), 100);
+    double x = 50;
+    EXPECT_EQ(set->getMembDeg(&x), 1);
+    x = 38;
+    EXPECT_DOUBLE_EQ(set->getMembDeg(&x), std::exp(-4.0 / 2));
+
+    std::string bad = "\n  name=z\n  type=triang\n  parameters= 3 2 1\n";
+    try {
+        addUserTerm(bad.data(), 0, 0, 100, &s);
+        ADD_FAILURE() << "accepted";
+    } catch (ESyntax* e) {
+        std::unique_ptr<ESyntax> error(e);
+        EXPECT_STREQ(e->m_message, "missing or bad parameter");
+    }
+    EXPECT_EQ(s.m_userTerms.GetSize(), 1);
+}
