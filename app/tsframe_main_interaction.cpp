@@ -52,6 +52,17 @@ bool StartChartHandler(TSFrameMain& frame, int& a, int& p)
     return true;
 }
 
+// What every chart handler does first: the kit handles the event too, its
+// error and view events only write their status text, and the others go
+// through the common start. False when nothing more is to be done.
+bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, int& a, int& p)
+{
+    event.Skip();
+    if (WriteKitEventStatus(frame, event))
+        return false;
+    return StartChartHandler(frame, a, p);
+}
+
 void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, int a, int p)
 {
     ChartCursor cursor;
@@ -69,11 +80,8 @@ void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, int a, i
 
 void TSFrameMain::PlotMove(wxPlotCtrlEvent& event)
 {
-    event.Skip();
-    if (WriteKitEventStatus(*this, event))
-        return;
     int a = -1, p = 0;
-    if (!StartChartHandler(*this, a, p))
+    if (!BeginChartHandler(*this, event, a, p))
         return;
     // Every move restarts the wait; from the first one on the timer repeats.
     Timer1.Start(Timer1.GetInterval(), wxTIMER_CONTINUOUS);
@@ -84,22 +92,16 @@ void TSFrameMain::PlotMove(wxPlotCtrlEvent& event)
 
 void TSFrameMain::PlotPointDown(wxPlotCtrlEvent& event)
 {
-    event.Skip();
-    if (WriteKitEventStatus(*this, event))
-        return;
     int a = -1, p = 0;
-    if (!StartChartHandler(*this, a, p))
+    if (!BeginChartHandler(*this, event, a, p))
         return;
     WriteChartStatus(*this, event, a, p);
 }
 
 void TSFrameMain::PlotCursorChanging(wxPlotCtrlEvent& event)
 {
-    event.Skip();
-    if (WriteKitEventStatus(*this, event))
-        return;
     int a = -1, p = 0;
-    if (!StartChartHandler(*this, a, p))
+    if (!BeginChartHandler(*this, event, a, p))
         return;
     if (const wxPlotData* curve = plot->GetDataCurve(a)) {
         const std::vector<double>& y = curve->GetYData();

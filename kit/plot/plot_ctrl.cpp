@@ -268,6 +268,16 @@ void wxPlotCtrl::SendErrorEvent(const wxString& message)
 // ---------------------------------------------------------------------------
 // Curves
 
+// Until the user has chosen a view, the view follows the curves.
+void wxPlotCtrl::CurvesChanged()
+{
+    if (m_fitOnNewCurve) {
+        m_view = FittedView();
+        ViewChanged();
+    } else
+        RedrawAll();
+}
+
 bool wxPlotCtrl::AddCurve(wxPlotCurve* curve, bool select, bool sendEvent)
 {
     std::unique_ptr<wxPlotCurve> owned(curve);
@@ -277,11 +287,7 @@ bool wxPlotCtrl::AddCurve(wxPlotCurve* curve, bool select, bool sendEvent)
     }
     m_curves.push_back(std::move(owned));
     const int index = GetCurveCount() - 1;
-    if (m_fitOnNewCurve) {
-        m_view = FittedView();
-        ViewChanged();
-    } else
-        RedrawAll();
+    CurvesChanged();
     if (sendEvent) {
         wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_ADD_CURVE);
         event.SetCurve(curve, index);
@@ -322,11 +328,7 @@ bool wxPlotCtrl::DeleteCurve(int index, bool sendEvent)
         else if (m_cursorCurve > index)
             --m_cursorCurve;
     }
-    if (m_fitOnNewCurve) {
-        m_view = FittedView();
-        ViewChanged();
-    } else
-        RedrawAll();
+    CurvesChanged();
     if (sendEvent) {
         wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_DELETED_CURVE);
         event.SetCurve(nullptr, index);

@@ -228,6 +228,7 @@ class wxPlotCtrl : public wxWindow
     void LayoutChildren();
     void UpdateScrollBars();
     void RedrawAll();
+    void CurvesChanged();
     void DrawAxes(wxDC& dc);
     void PaintAreaOverlay(wxDC& dc);
     void DrawFunctionCurve(wxDC& dc, wxPlotCurve* curve, const wxGenericPen& pen, const wxRect& rect);
