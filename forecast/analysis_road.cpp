@@ -94,8 +94,10 @@ void DataAnalyzer::writeResults()
     const AnalyseInfo* best = results.bestEntry();
     if (!computed(best->validationError) || (T > 0 && !computed(best->testingError))) {
         std::clog << "no variant could be computed on the series, no result file written\n";
-        throw std::runtime_error("No variant could be computed on the series \"" + serieName +
-                                 "\": there is no result to write.");
+        // The window analyses values without a name.
+        const std::string which = serieName.empty() ? "" : " \"" + serieName + "\"";
+        throw std::runtime_error("No variant could be computed on the series" + which +
+                                 ": there is no result to write.");
     }
     const yasper::ptr<Predictor> variant = best->variant;
     variant->setValues(valuesWithoutTest);

@@ -281,7 +281,12 @@ TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
     a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("a", {})), "a");
     a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("b", {})), "b");
     const std::string path = writeSeries("sales.txt", salesFile);
-    EXPECT_THROW(a.analyze(path), std::runtime_error);
+    try {
+        a.analyze(path);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "No variant could be computed on the series \"Sales\": there is no result to write.");
+    }
     EXPECT_TRUE(a.analysedSeries.empty());
     EXPECT_FALSE(std::filesystem::exists(path + "_best.txt"));
     EXPECT_NE(log.text().find("no variant could be computed"), std::string::npos);
