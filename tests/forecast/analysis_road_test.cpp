@@ -285,7 +285,8 @@ TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
         a.analyze(path);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "No variant could be computed on the series \"Sales\": there is no result to write.");
+        EXPECT_STREQ(e.what(),
+                     "No variant could be computed on the series \"Sales\": there is no result to write.");
     }
     EXPECT_TRUE(a.analysedSeries.empty());
     EXPECT_FALSE(std::filesystem::exists(path + "_best.txt"));
