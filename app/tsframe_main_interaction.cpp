@@ -47,6 +47,12 @@ bool StartChartHandler(TSFrameMain& frame, int& a, int& p)
         plot->SetCursorDataIndex(active.index, dataIndex, false);
         a = plot->GetActiveIndex();
     }
+    // A click on a trend-cycle point sets the cursor after the handler of
+    // its cursor event has moved it: the cursor follows its variant here.
+    const int c = plot->GetCursorIndex();
+    if (a >= 0 && c >= 0 && c != a &&
+        ResolveActiveCurve(frame.drawn, plot->GetCurveCount(), frame.settings->showTrendCycle, c).index == a)
+        plot->SetCursorDataIndex(a, plot->GetCursorDataIndex(), false);
     if (a >= 0)
         frame.UpdateActiveCurve(p);
     return true;

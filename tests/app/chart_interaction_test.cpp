@@ -94,8 +94,9 @@ TEST_F(ChartInteractionTest, ClickingATrendCyclePointActivatesItsVariant)
     EXPECT_EQ(plot->GetActiveIndex(), 3);
     const std::string status = Status();
     EXPECT_NE(status.find("Active curve index 3 , Predictor active number 2 "), std::string::npos) << status;
-    // The cursor is on the clicked point.
-    EXPECT_NE(status.find("data index 2, point (3 42)"), std::string::npos) << status;
+    // The cursor follows to the variant's point at the clicked index.
+    EXPECT_EQ(plot->GetCursorIndex(), 3);
+    EXPECT_NE(status.find("data index 2, point (3 32)"), std::string::npos) << status;
 }
 
 TEST_F(ChartInteractionTest, KitEventsWriteTheirOwnStatus)
