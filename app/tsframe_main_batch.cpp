@@ -46,6 +46,7 @@ void TSFrameMain::BatchProcess()
             return *analyzer;
         };
         AnalyseBatchFile(fresh, f, stats, std::clog, failures);
+        std::clog.flush();
         settings->watchGUI();
         if (settings->stopRequested)
             break;

@@ -1,5 +1,6 @@
 #include "app/tsframe_main.h"
 
+#include <iostream>
 #include <string>
 
 #include <wx/app.h>
@@ -87,6 +88,9 @@ void TSFrameMain::startComputation()
 
 void TSFrameMain::endComputation()
 {
+    // The log file holds the whole run once it ends, even if the program
+    // does not end normally later.
+    std::clog.flush();
     settings->stopRequested = false;
     Button5->SetLabel("Compute");
     // Back to the look of the other buttons: a fixed light grey is the old

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include <wx/gauge.h>
 #include <wx/stattext.h>
@@ -8,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/plot_ctrl_custom.h"
+#include "app/stream_redirector.h"
 #include "tests/app/frame_fixture.h"
 
 namespace
@@ -81,6 +84,18 @@ TEST_F(FrameTest, ComputeDrawsTheSeriesAndTheBestVariants)
     const TimeLine time = parse_time_line(frame->StaticText12->GetLabel().utf8_string());
     ASSERT_TRUE(time.ok) << frame->StaticText12->GetLabel();
     EXPECT_GT(time.memory, 0u);
+}
+
+TEST_F(FrameTest, TheLogFileHoldsTheRunOnceItEnds)
+{
+    const std::string path = (dir / "run-log.txt").string();
+    StreamRedirector log(std::clog, path.c_str());
+    setSeries(app_test::seasonal_series());
+    frame->Compute();
+    // Read while the log is still open, as after a crash.
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("writing resluts to file: _best.txt"), std::string::npos) << text.size();
 }
 
 TEST_F(FrameTest, QueuedStopEndsTheRunAfterTheCurrentVariant)
