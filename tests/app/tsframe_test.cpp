@@ -7,6 +7,7 @@
 #include "tests/support/wx_test_environment.h"
 
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -263,6 +264,11 @@ TEST(TSFrameLayout, IdsAreDistinctAndNamedWindowsAreTheMembers)
         EXPECT_TRUE(seen.insert(id->GetValue()).second) << id->GetValue();
     }
     EXPECT_EQ(seen.size(), 82u);
+    // Fresh ids are handed out in the listed order: each one follows its
+    // predecessor in the direction of the first step.
+    const int direction = all[1]->GetValue() > all[0]->GetValue() ? 1 : -1;
+    for (std::size_t i = 1; i < std::size(all); ++i)
+        EXPECT_GT(direction * (all[i]->GetValue() - all[i - 1]->GetValue()), 0) << "id " << i;
 
     FrameGuard guard{new RecordingFrame};
     RecordingFrame& f = *guard.frame;
