@@ -118,36 +118,52 @@ void BM_WindowRedraw(benchmark::State& state)
 // engine's analysis, the same analysis through the window's callbacks, and
 // the window's Compute (that analysis and the redraw, which prepares each
 // drawn variant again on the learning values and on the whole series).
-// Their times and the window's ratios to the engine.
+// Every other round runs them in the reverse order, since the first leg of a
+// round pays for the memory the last one gave back. Their times and the
+// window's ratios to the engine.
 void BM_WindowOverEngine(benchmark::State& state)
 {
     QuietSettings quiet;
     frame->LoadSettings();
     static_cast<wexal::Settings&>(quiet) = *frame->settings;
     double engine = 0.0, callbacks = 0.0, compute = 0.0;
+    auto engineLeg = [&] {
+        wxStopWatch watch;
+        wexal::DataAnalyzer analyzer(&quiet, 12);
+        analyzer.serieValues = *currentSerieValues;
+        analyzer.analyze("");
+        engine += watch.TimeInMicro().ToDouble();
+    };
+    auto callbacksLeg = [&] {
+        wxStopWatch watch;
+        frame->startComputation();
+        wexal::DataAnalyzer analyzer(frame->settings.get(), 12);
+        analyzer.serieValues = *currentSerieValues;
+        analyzer.analyze("");
+        frame->endComputation();
+        callbacks += watch.TimeInMicro().ToDouble();
+    };
+    auto computeLeg = [&] {
+        wxStopWatch watch;
+        frame->Compute();
+        compute += watch.TimeInMicro().ToDouble();
+    };
+    bool reverse = false;
     for (auto _ : state) {
         Silence silence;
         wxTheApp->Yield(true);
-        wxStopWatch watch;
-        {
-            wexal::DataAnalyzer analyzer(&quiet, 12);
-            analyzer.serieValues = *currentSerieValues;
-            analyzer.analyze("");
+        if (reverse) {
+            computeLeg();
+            wxTheApp->Yield(true);
+            callbacksLeg();
+            engineLeg();
+        } else {
+            engineLeg();
+            callbacksLeg();
+            wxTheApp->Yield(true);
+            computeLeg();
         }
-        engine += watch.TimeInMicro().ToDouble();
-        watch.Start();
-        {
-            frame->startComputation();
-            wexal::DataAnalyzer analyzer(frame->settings.get(), 12);
-            analyzer.serieValues = *currentSerieValues;
-            analyzer.analyze("");
-            frame->endComputation();
-        }
-        callbacks += watch.TimeInMicro().ToDouble();
-        wxTheApp->Yield(true);
-        watch.Start();
-        frame->Compute();
-        compute += watch.TimeInMicro().ToDouble();
+        reverse = !reverse;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engine / runs / 1000.0;
@@ -171,7 +187,8 @@ void BM_ProgressPerVariant(benchmark::State& state)
 BENCHMARK(BM_EngineAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowCompute)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowOverEngine)->Unit(benchmark::kMillisecond);
+// An even number of rounds, half in each order.
+BENCHMARK(BM_WindowOverEngine)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_WindowRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgressPerVariant)->Unit(benchmark::kMicrosecond);
 
