@@ -313,6 +313,15 @@ bool wxPlotCtrl::DeleteCurve(int index, bool sendEvent)
         if (!SendEvent(event))
             return false;
     }
+    // Losing the active curve is a change of active curve like any other. A
+    // veto cannot keep it: the curve is going, and DELETING was the time to
+    // keep it.
+    const bool activeGoes = m_activeIndex >= 0 && (index == -1 || index == m_activeIndex);
+    if (sendEvent && activeGoes) {
+        wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_CURVE_SEL_CHANGING);
+        event.SetCurve(nullptr, -1);
+        SendEvent(event);
+    }
     if (index == -1) {
         m_curves.clear();
         m_activeIndex = -1;
@@ -329,6 +338,11 @@ bool wxPlotCtrl::DeleteCurve(int index, bool sendEvent)
             --m_cursorCurve;
     }
     CurvesChanged();
+    if (sendEvent && activeGoes) {
+        wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED);
+        event.SetCurve(nullptr, -1);
+        SendEvent(event);
+    }
     if (sendEvent) {
         wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_DELETED_CURVE);
         event.SetCurve(nullptr, index);
@@ -502,7 +516,8 @@ wxRect2DDouble wxPlotCtrl::FittedView() const
     return ViewOk(v) ? v : wxRect2DDouble(0, 0, 1, 1);
 }
 
-bool wxPlotCtrl::ChangeView(const wxRect2DDouble& view, bool sendEvent, bool byUser)
+bool wxPlotCtrl::ChangeView(const wxRect2DDouble& view, bool sendEvent, bool fitting, double keepZoomX,
+                            double keepZoomY)
 {
     if (!ViewOk(view)) {
         SendErrorEvent("The view cannot be zoomed or moved any further");
@@ -512,10 +527,25 @@ bool wxPlotCtrl::ChangeView(const wxRect2DDouble& view, bool sendEvent, bool byU
     event.SetPosition(view.m_x, view.m_y);
     if (sendEvent && !SendEvent(event))
         return false;
+    const wxSize before = GetPlotAreaRect().GetSize();
     m_view = view;
-    if (byUser)
-        m_fitOnNewCurve = false;
+    // A fit lets the view follow the curves again; any other change stops it.
+    m_fitOnNewCurve = fitting;
     ViewChanged();
+    // The new tick labels may have changed the margins and so the area's
+    // size: keep the zoom that was asked for, before the view is reported.
+    for (int pass = 0; pass < 3 && (keepZoomX > 0 || keepZoomY > 0); ++pass) {
+        const wxSize now = GetPlotAreaRect().GetSize();
+        if (now == before && pass == 0)
+            break;
+        if (keepZoomX > 0)
+            m_view.m_width = now.x / keepZoomX;
+        if (keepZoomY > 0)
+            m_view.m_height = now.y / keepZoomY;
+        ViewChanged();
+        if (GetPlotAreaRect().GetSize() == now)
+            break;
+    }
     if (sendEvent) {
         event.SetEventType(wxEVT_PLOTCTRL_VIEW_CHANGED);
         event.Allow();
@@ -538,25 +568,7 @@ bool wxPlotCtrl::SetZoom(double zoomX, double zoomY, double originX, double orig
         view.m_height = area.height / zoomY;
     }
     const bool fitting = zoomX <= 0 && zoomY <= 0;
-    if (!ChangeView(view, sendEvent, !fitting))
-        return false;
-    // The new tick labels may have changed the margins and so the area's
-    // size: keep the zoom that was asked for.
-    for (int pass = 0; pass < 3 && (zoomX > 0 || zoomY > 0); ++pass) {
-        const wxRect now = GetPlotAreaRect();
-        if (now.GetSize() == area.GetSize() && pass == 0)
-            break;
-        if (zoomX > 0)
-            m_view.m_width = now.width / zoomX;
-        if (zoomY > 0)
-            m_view.m_height = now.height / zoomY;
-        ViewChanged();
-        if (GetPlotAreaRect().GetSize() == now.GetSize())
-            break;
-    }
-    if (fitting)
-        m_fitOnNewCurve = true;
-    return true;
+    return ChangeView(view, sendEvent, fitting, zoomX, zoomY);
 }
 
 double wxPlotCtrl::GetZoomX() const { return GetPlotAreaRect().width / m_view.m_width; }
@@ -565,12 +577,12 @@ double wxPlotCtrl::GetZoomY() const { return GetPlotAreaRect().height / m_view.m
 
 bool wxPlotCtrl::SetViewRect(const wxRect2DDouble& view, bool sendEvent)
 {
-    return ChangeView(view, sendEvent, true);
+    return ChangeView(view, sendEvent, false);
 }
 
 bool wxPlotCtrl::SetOrigin(double originX, double originY, bool sendEvent)
 {
-    return ChangeView(wxRect2DDouble(originX, originY, m_view.m_width, m_view.m_height), sendEvent, true);
+    return ChangeView(wxRect2DDouble(originX, originY, m_view.m_width, m_view.m_height), sendEvent, false);
 }
 
 bool wxPlotCtrl::FitView(bool sendEvent) { return SetZoom(0, 0, 0, 0, sendEvent); }
@@ -581,7 +593,7 @@ bool wxPlotCtrl::ZoomBy(double factorX, double factorY, bool sendEvent)
         return false;
     const double cx = m_view.m_x + m_view.m_width / 2, cy = m_view.m_y + m_view.m_height / 2;
     const double w = m_view.m_width / factorX, h = m_view.m_height / factorY;
-    return ChangeView(wxRect2DDouble(cx - w / 2, cy - h / 2, w, h), sendEvent, true);
+    return ChangeView(wxRect2DDouble(cx - w / 2, cy - h / 2, w, h), sendEvent, false);
 }
 
 void wxPlotCtrl::SetMinExpValue(double value)
@@ -892,7 +904,7 @@ void wxPlotCtrl::OnScroll(wxScrollEvent& event)
         view.m_y = t.m_y + t.m_height - pos * t.m_height - view.m_height;
     const bool dragging = event.GetEventType() == wxEVT_SCROLL_THUMBTRACK;
     m_impl->inScroll = dragging;
-    ChangeView(view, true, true);
+    ChangeView(view, true, false);
     m_impl->inScroll = false;
     if (!dragging)
         UpdateScrollBars();
@@ -1264,7 +1276,7 @@ void wxPlotCtrl::OnAreaMouse(wxMouseEvent& event)
             const double w = m_view.m_width / f, h = m_view.m_height / f;
             const double fx = (at.m_x - m_view.m_x) / m_view.m_width,
                          fy = (at.m_y - m_view.m_y) / m_view.m_height;
-            ChangeView(wxRect2DDouble(at.m_x - fx * w, at.m_y - fy * h, w, h), true, true);
+            ChangeView(wxRect2DDouble(at.m_x - fx * w, at.m_y - fy * h, w, h), true, false);
         } else if (event.ShiftDown() || event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
             SetOrigin(m_view.m_x + steps * kKeyPan * m_view.m_width, m_view.m_y);
         else

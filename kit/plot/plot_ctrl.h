@@ -74,7 +74,9 @@ class wxPlotCtrl : public wxWindow
     bool AddCurve(const wxPlotCurve& curve, bool select = false, bool sendEvent = true);
     // Deletes curve index, or every curve for -1 (no curve and no active
     // curve afterwards). Sends DELETING_CURVE (a veto keeps the curves) and
-    // DELETED_CURVE. Later curves move down one index.
+    // DELETED_CURVE. Later curves move down one index. When the active curve
+    // goes, CURVE_SEL_CHANGING (its veto is ignored) and CURVE_SEL_CHANGED
+    // for none come between the two.
     bool DeleteCurve(int index, bool sendEvent = true);
     bool DeleteCurve(wxPlotCurve* curve, bool sendEvent = true);
     int GetCurveCount() const { return static_cast<int>(m_curves.size()); }
@@ -209,6 +211,10 @@ class wxPlotCtrl : public wxWindow
     virtual void DrawCurve(wxDC* dc, wxPlotCurve* curve, int curveIndex, const wxRect& rect);
     virtual void DrawCurveCursor(wxDC* dc);
     virtual void DrawKey(wxDC* dc);
+    // The rectangle of a zoom or selection drag, drawn over the plot area
+    // after DrawAreaWindow while the drag lasts (only on screen, never in
+    // DrawWholePlot).
+    void PaintAreaOverlay(wxDC& dc);
 
     // Sends an ERROR event with the message.
     void SendErrorEvent(const wxString& message);
@@ -223,14 +229,16 @@ class wxPlotCtrl : public wxWindow
     bool SendEvent(wxPlotCtrlEvent& event);
     wxPlotCtrlEvent MakeEvent(wxEventType type) const;
     wxRect2DDouble FittedView() const;
-    bool ChangeView(const wxRect2DDouble& view, bool sendEvent, bool byUser);
+    // fitting: the view follows the curves again afterwards. A zoom above 0
+    // is kept in pixels per unit when the area's size changes with the view.
+    bool ChangeView(const wxRect2DDouble& view, bool sendEvent, bool fitting, double keepZoomX = 0,
+                    double keepZoomY = 0);
     void ViewChanged();
     void LayoutChildren();
     void UpdateScrollBars();
     void RedrawAll();
     void CurvesChanged();
     void DrawAxes(wxDC& dc);
-    void PaintAreaOverlay(wxDC& dc);
     void DrawFunctionCurve(wxDC& dc, wxPlotCurve* curve, const wxGenericPen& pen, const wxRect& rect);
     double SegmentDistance(const wxPlotCurve* curve, const wxPoint& pixel) const;
     int FindCurveNear(const wxPoint& pixel, int maxDist) const;

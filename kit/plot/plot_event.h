@@ -25,6 +25,8 @@
 // (when its curve was not active), CURSOR_CHANGING/CHANGED, POINT_CLICKED.
 // A click elsewhere: CURVE_SEL_CHANGING/CHANGED (when it hits another curve's
 // line), then CLICKED. Every change of view: VIEW_CHANGING, then VIEW_CHANGED.
+// Deleting the active curve: DELETING_CURVE, CURVE_SEL_CHANGING/CHANGED (for
+// none), DELETED_CURVE.
 
 #include <wx/event.h>
 

@@ -78,11 +78,15 @@ class ChartTest : public ::testing::Test
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "chart", wxPoint(0, 0), wxSize(700, 500));
-        plot = new wxPlotCtrl(frame, 1234, wxPoint(0, 0), wxSize(640, 440));
+        plot = MakePlot(frame);
         plot->SetAntialiasing(false);
         frame->Show();
         wx_test::Yield();
         recorder.Attach(frame);
+    }
+    virtual wxPlotCtrl* MakePlot(wxWindow* parent)
+    {
+        return new wxPlotCtrl(parent, 1234, wxPoint(0, 0), wxSize(640, 440));
     }
     void TearDown() override
     {

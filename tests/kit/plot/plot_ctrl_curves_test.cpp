@@ -79,9 +79,9 @@ TEST_F(ChartTest, DeleteAllLeavesNoCurveNoActiveCurveAndNoCursor)
     EXPECT_EQ(plot->GetActiveCurve(), nullptr);
     EXPECT_FALSE(plot->IsCursorValid());
     EXPECT_EQ(plot->GetCursorDataIndex(), -1);
-    ASSERT_EQ(recorder.Names(), (Names{"deleting", "deleted"}));
-    EXPECT_EQ(recorder.events[0].curve, -1);
-    EXPECT_EQ(recorder.events[1].curve, -1);
+    ASSERT_EQ(recorder.Names(), (Names{"deleting", "sel-changing", "sel-changed", "deleted"}));
+    for (const RecordedEvent& e : recorder.events)
+        EXPECT_EQ(e.curve, -1) << e.name;
 
     // Curves added afterwards count from 0 again.
     plot->AddCurve(Line(2, 0, 1));
@@ -133,6 +133,58 @@ TEST_F(ChartTest, DeletingOneCurveMovesTheActiveCurveAndTheCursorWithTheirCurves
         }
         EXPECT_EQ(plot->GetCursorIndex(), c.cursorAfter) << "deleting " << c.deleted;
         EXPECT_EQ(plot->IsCursorValid(), c.cursorAfter >= 0);
+    }
+}
+
+TEST_F(ChartTest, DeletingTheActiveCurveReportsThatNoneIsActive)
+{
+    struct Case {
+        int active, deleted;
+        bool sendEvent;
+        int activeAfter;
+        std::vector<std::string> names;
+    } cases[] = {
+        {1, 1, true, -1, {"deleting", "sel-changing", "sel-changed", "deleted"}},
+        {1, -1, true, -1, {"deleting", "sel-changing", "sel-changed", "deleted"}},
+        {1, 0, true, 0, {"deleting", "deleted"}},   // the active curve stays, one index down
+        {-1, 1, true, -1, {"deleting", "deleted"}}, // none was active
+        {1, 1, false, -1, {}},
+    };
+    for (const Case& c : cases) {
+        plot->DeleteCurve(-1, false);
+        for (int i = 0; i < 3; ++i)
+            plot->AddCurve(Line(4, i, 1), false, false);
+        plot->SetActiveIndex(c.active, false);
+        recorder.events.clear();
+        int activeWhileChanging = -2, activeWhenChanged = -2, countWhenChanged = -1;
+        auto changing = [&](wxPlotCtrlEvent& e) {
+            activeWhileChanging = plot->GetActiveIndex();
+            e.Veto(); // cannot keep a curve that is going
+            e.Skip();
+        };
+        auto changed = [&](wxPlotCtrlEvent& e) {
+            activeWhenChanged = plot->GetActiveIndex();
+            countWhenChanged = plot->GetCurveCount();
+            e.Skip();
+        };
+        frame->Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGING, changing);
+        frame->Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, changed);
+
+        ASSERT_TRUE(plot->DeleteCurve(c.deleted, c.sendEvent));
+        frame->Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGING, changing);
+        frame->Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, changed);
+        const std::string what =
+            "active " + std::to_string(c.active) + ", deleting " + std::to_string(c.deleted);
+        EXPECT_EQ(recorder.Names(), c.names) << what;
+        const bool lost = c.names.size() == 4;
+        EXPECT_EQ(plot->GetActiveIndex(), c.activeAfter) << what;
+        if (lost) {
+            EXPECT_EQ(recorder.events[1].curve, -1) << what;
+            EXPECT_EQ(recorder.events[2].curve, -1) << what;
+            EXPECT_EQ(activeWhileChanging, c.active) << what << ": still the old one while changing";
+            EXPECT_EQ(activeWhenChanged, -1) << what;
+            EXPECT_EQ(countWhenChanged, c.deleted == -1 ? 0 : 2) << what << ": the curve is gone by then";
+        }
     }
 }
 

@@ -242,7 +242,7 @@ TEST_F(InputTest, TheDeleteKeyDeletesTheActiveCurve)
     EXPECT_EQ(plot->GetCurveCount(), 1);
     EXPECT_EQ(plot->GetCurve(0), survivor);
     EXPECT_EQ(plot->GetActiveIndex(), -1);
-    ASSERT_EQ(recorder.Names(), (Names{"deleting", "deleted"}));
+    ASSERT_EQ(recorder.Names(), (Names{"deleting", "sel-changing", "sel-changed", "deleted"}));
     EXPECT_EQ(recorder.events[0].curve, 0);
 }
 

@@ -14,6 +14,14 @@ const wxColour kGreen(0, 160, 0);
 const wxColour kRed(255, 0, 0);
 const wxColour kBlue(0, 0, 255);
 
+// Lets the tests paint the drag rectangle as the plot area's paint does.
+class OverlayPlot : public wxPlotCtrl
+{
+  public:
+    using wxPlotCtrl::PaintAreaOverlay;
+    using wxPlotCtrl::wxPlotCtrl;
+};
+
 class PaintTest : public ChartTest
 {
   protected:
@@ -23,8 +31,12 @@ class PaintTest : public ChartTest
         plot->SetShowGrid(false);
         plot->SetBackgroundColour(kWhite);
     }
+    wxPlotCtrl* MakePlot(wxWindow* parent) override
+    {
+        return new OverlayPlot(parent, 1234, wxPoint(0, 0), wxSize(640, 440));
+    }
 
-    wxImage PaintArea(bool antialias)
+    wxImage PaintArea(bool antialias, bool overlay = false)
     {
         const wxRect area = plot->GetPlotAreaRect();
         wxBitmap bitmap(area.width, area.height, 24);
@@ -33,10 +45,35 @@ class PaintTest : public ChartTest
             if (antialias) {
                 wxGCDC gdc(mdc);
                 plot->DrawAreaWindow(&gdc, area);
-            } else
+                if (overlay)
+                    static_cast<OverlayPlot*>(plot)->PaintAreaOverlay(gdc);
+            } else {
                 plot->DrawAreaWindow(&mdc, area);
+                if (overlay)
+                    static_cast<OverlayPlot*>(plot)->PaintAreaOverlay(mdc);
+            }
         }
         return bitmap.ConvertToImage();
+    }
+
+    // Pixels of colour within radius of at.
+    static int CountNear(const wxImage& image, const wxPoint& at, int radius, const wxColour& colour)
+    {
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                count += At(image, at + wxPoint(dx, dy)) == colour;
+        return count;
+    }
+
+    // Pixels of colour inside r.
+    static int CountIn(const wxImage& image, const wxRect& r, const wxColour& colour)
+    {
+        int count = 0;
+        for (int y = r.y; y <= r.GetBottom(); ++y)
+            for (int x = r.x; x <= r.GetRight(); ++x)
+                count += At(image, wxPoint(x, y)) == colour;
+        return count;
     }
 
     static wxColour At(const wxImage& image, const wxPoint& p)
@@ -168,6 +205,101 @@ TEST_F(PaintTest, TheWholePlotHasAxesAroundTheArea)
     };
     EXPECT_GT(darkIn(wxRect(0, area.y, area.x - 6, area.height)), 20);
     EXPECT_GT(darkIn(wxRect(area.x, area.GetBottom() + 6, area.width, 12)), 20);
+}
+
+TEST_F(PaintTest, TheDragRectangleIsPaintedWhileDraggingAndGoneAfterRelease)
+{
+    struct Case {
+        bool shift, ctrl;
+        wxColour edge;
+    } cases[] = {
+        {false, false, wxColour(40, 110, 220)}, // zoom
+        {true, false, wxColour(30, 160, 60)},   // select
+        {false, true, wxColour(210, 50, 40)},   // unselect
+    };
+    wxWindow* area = plot->GetPlotArea();
+    const wxPoint from(100, 80), to(300, 200);
+    const wxPoint top((from.x + to.x) / 2, from.y), left(from.x, (from.y + to.y) / 2);
+    for (const Case& c : cases) {
+        plot->SetViewRect(wxRect2DDouble(0, 0, 10, 10), false);
+        wx_test::SendMouse(area, wxEVT_LEFT_DOWN, from, true, c.shift, c.ctrl);
+        // A press that has not yet travelled the drag threshold shows nothing.
+        wx_test::SendMouse(area, wxEVT_MOTION, from + wxPoint(1, 1), true, c.shift, c.ctrl);
+        EXPECT_EQ(CountIn(PaintArea(false, true), wxRect(from, to), c.edge), 0);
+
+        wx_test::SendMouse(area, wxEVT_MOTION, to, true, c.shift, c.ctrl);
+        for (bool antialias : {false, true}) {
+            const wxImage during = PaintArea(antialias, true);
+            EXPECT_EQ(At(during, top), c.edge) << c.shift << c.ctrl << antialias;
+            EXPECT_EQ(At(during, left), c.edge) << c.shift << c.ctrl << antialias;
+            EXPECT_EQ(At(during, to + wxPoint(0, -20)), c.edge) << "the corner follows the mouse";
+            EXPECT_EQ(At(during, top + wxPoint(0, -10)), kWhite) << "nothing outside the rectangle";
+            EXPECT_EQ(At(during, left + wxPoint(-10, 0)), kWhite);
+        }
+        wx_test::SendMouse(area, wxEVT_LEFT_UP, to, false, c.shift, c.ctrl);
+        EXPECT_EQ(CountIn(PaintArea(false, true), wxRect(from, to), c.edge), 0) << c.shift << c.ctrl;
+    }
+}
+
+TEST_F(PaintTest, MarkersAreDrawnAtTheirChartPosition)
+{
+    plot->SetViewRect(wxRect2DDouble(0, 0, 10, 10), false);
+    plot->AddMarker(wxPlotMarker(wxPLOTMARKER_POINT, wxPoint2DDouble(4, 6), wxGenericPen(kRed, 3), 6));
+    plot->AddMarker(wxPlotMarker(wxPLOTMARKER_VERT_LINE, wxPoint2DDouble(7, 0), wxGenericPen(kBlue, 1)));
+    plot->AddMarker(wxPlotMarker(wxPLOTMARKER_HORIZ_LINE, wxPoint2DDouble(0, 2), wxGenericPen(kGreen, 1)));
+    ASSERT_EQ(plot->GetMarkerCount(), 3);
+    const wxImage image = PaintArea(false);
+
+    // The point: a ring of its radius round the pixel, its middle left empty.
+    const wxPoint p = Pixel(4, 6);
+    EXPECT_EQ(At(image, p), kWhite);
+    for (const wxPoint& d : {wxPoint(6, 0), wxPoint(-6, 0), wxPoint(0, 6), wxPoint(0, -6)})
+        EXPECT_GT(CountNear(image, p + d, 1, kRed), 0) << d.x << " " << d.y;
+    EXPECT_EQ(CountNear(image, Pixel(6, 4), 8, kRed), 0) << "nowhere else";
+
+    // The lines run across the whole area through their position.
+    const int h = image.GetHeight(), w = image.GetWidth();
+    for (int y : {3, h / 2, h - 4})
+        EXPECT_EQ(At(image, wxPoint(Pixel(7, 0).x, y)), kBlue) << y;
+    for (int x : {3, w / 2, w - 4})
+        EXPECT_EQ(At(image, wxPoint(x, Pixel(0, 2).y)), kGreen) << x;
+    EXPECT_EQ(At(image, wxPoint(Pixel(6, 0).x, h / 3)), kWhite);
+
+    plot->ClearMarkers();
+    EXPECT_EQ(plot->GetMarkerCount(), 0);
+    EXPECT_EQ(CountIn(PaintArea(false), plot->GetPlotAreaRect(), kBlue), 0);
+}
+
+TEST_F(PaintTest, TheKeyShowsTheNamedCurvesWithTheirPens)
+{
+    // Both curves stay low in the view, away from the key's top right corner.
+    auto* named = Line(9, 1, 0);
+    named->SetPen(wxPLOTPEN_NORMAL, wxGenericPen(kBlue, 3));
+    named->SetPen(wxPLOTPEN_ACTIVE, wxGenericPen(kRed, 3));
+    named->SetName("level");
+    auto* unnamed = Line(9, 2, 0);
+    unnamed->SetPens(wxGenericPen(kGreen, 3));
+    plot->AddCurve(named, false, false);
+    plot->AddCurve(unnamed, false, false);
+    plot->SetViewRect(wxRect2DDouble(0, 0, 10, 10), false);
+    const wxRect area = plot->GetPlotAreaRect();
+    const wxRect corner(area.width - area.width / 3, 0, area.width / 3, area.height / 4);
+
+    EXPECT_EQ(CountIn(PaintArea(false), corner, kBlue), 0) << "no key until it is shown";
+    plot->SetShowKey(true);
+    wxImage image = PaintArea(false);
+    EXPECT_GT(CountIn(image, corner, kBlue), 10);
+    EXPECT_EQ(CountIn(image, corner, kGreen), 0) << "a curve without a name is not in the key";
+    int dark = 0;
+    for (int y = corner.y; y <= corner.GetBottom(); ++y)
+        for (int x = corner.x; x <= corner.GetRight(); ++x)
+            dark += image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128;
+    EXPECT_GT(dark, 10) << "the name is written";
+
+    plot->SetActiveIndex(0, false);
+    image = PaintArea(false);
+    EXPECT_GT(CountIn(image, corner, kRed), 10) << "the key follows the active pen";
+    EXPECT_EQ(CountIn(image, corner, kBlue), 0);
 }
 
 } // namespace

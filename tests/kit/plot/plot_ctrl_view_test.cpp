@@ -117,6 +117,30 @@ TEST_F(ChartTest, AZoomIsPixelsPerUnitFromTheOrigin)
     EXPECT_DOUBLE_EQ(plot->GetZoomY(), 4);
 }
 
+TEST_F(ChartTest, AZoomIsReportedOnlyOnceItsViewIsFinal)
+{
+    // From narrow tick labels to wide ones: the margin grows and the area
+    // shrinks, so the view's size must follow to keep the zoom.
+    plot->SetViewRect(wxRect2DDouble(0, 0, 1, 1), false);
+    const wxRect before = plot->GetPlotAreaRect();
+    wxRect2DDouble seen;
+    double zoomXSeen = 0, zoomYSeen = 0;
+    frame->Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, [&](wxPlotCtrlEvent& e) {
+        seen = plot->GetViewRect();
+        zoomXSeen = plot->GetZoomX();
+        zoomYSeen = plot->GetZoomY();
+        e.Skip();
+    });
+    ASSERT_TRUE(plot->SetZoom(2, 0.001, -3, -123456789.5));
+    ASSERT_NE(plot->GetPlotAreaRect().GetSize(), before.GetSize()) << "the case needs a change of margin";
+    EXPECT_EQ(recorder.Names(), (Names{"view-changing", "view-changed"}));
+    EXPECT_EQ(seen, plot->GetViewRect());
+    EXPECT_DOUBLE_EQ(zoomXSeen, 2);
+    EXPECT_DOUBLE_EQ(zoomYSeen, 0.001);
+    EXPECT_EQ(recorder.events.back().x, -3);
+    EXPECT_EQ(recorder.events.back().y, -123456789.5);
+}
+
 TEST_F(ChartTest, AChangeOfViewSendsChangingThenChangedWithTheNewOrigin)
 {
     wxRect2DDouble seenDuringChanging;
@@ -228,6 +252,41 @@ TEST_F(ChartTest, TheScrollBarsPanTheView)
     EXPECT_EQ(v.m_width, 10);
     EXPECT_EQ(v.m_y, 1);
     EXPECT_EQ(recorder.Names(), (Names{"view-changing", "view-changed"}));
+}
+
+TEST_F(ChartTest, TheVerticalScrollBarPansTheViewUpAndDown)
+{
+    plot->AddCurve(Line(100, 0, 1), false, false); // fitted: about 1..100 in both directions
+    plot->SetViewRect(wxRect2DDouble(1, 1, 10, 10), false);
+    wxScrollBar* vertical = nullptr;
+    for (wxWindow* child : plot->GetChildren())
+        if (auto* sb = dynamic_cast<wxScrollBar*>(child))
+            if (sb->IsVertical())
+                vertical = sb;
+    ASSERT_NE(vertical, nullptr);
+    const int range = vertical->GetRange(), thumb = vertical->GetThumbSize();
+    EXPECT_LT(thumb, range / 5) << "the view is a tenth of the curves";
+    EXPECT_GT(vertical->GetThumbPosition(), range / 2) << "a low view has its thumb near the bottom";
+
+    auto scrollTo = [&](int pos) {
+        recorder.events.clear();
+        vertical->SetThumbPosition(pos);
+        wxScrollEvent event(wxEVT_SCROLL_THUMBRELEASE, vertical->GetId(), pos, wxVERTICAL);
+        event.SetEventObject(vertical);
+        vertical->GetEventHandler()->ProcessEvent(event);
+        const wxRect2DDouble v = plot->GetViewRect();
+        EXPECT_EQ(v.m_x, 1) << pos;
+        EXPECT_EQ(v.m_width, 10) << pos;
+        EXPECT_EQ(v.m_height, 10) << pos;
+        EXPECT_EQ(recorder.Names(), (Names{"view-changing", "view-changed"})) << pos;
+        return v;
+    };
+    // The top of the bar shows the top of the curves, the bottom their bottom.
+    EXPECT_GT(scrollTo(0).m_y + 10, 100);
+    EXPECT_LT(scrollTo(range - thumb).m_y, 1);
+    const wxRect2DDouble middle = scrollTo(range / 2);
+    EXPECT_GT(middle.m_y, 30);
+    EXPECT_LT(middle.m_y, 60);
 }
 
 // Tick labels as the control lays them out, against the text extents of
