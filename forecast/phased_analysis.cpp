@@ -63,6 +63,10 @@ void SerieAnalyzer::testPredictors(const std::vector<TrendSeasonValidationInfo>&
         }
         variantResults.push_back(entry);
     }
+    // The optimizer lists its variants by their trends' errors; the results
+    // are kept in the order of the one-phase analysis, so that the first
+    // entry is the best one that the result file and the best forecast take.
+    sortResults();
 }
 
 void DataAnalyzer::phaseAnalyze(std::string name)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +128,7 @@ TEST(PhasedAnalysis, AirlinePassengersWithWindowDefaults)
         EXPECT_EQ(r.testingError, -1.0);
         EXPECT_EQ(r.predictorName().rfind("Trend-Season{", 0), 0u) << r.predictorName();
     }
+    EXPECT_TRUE(std::is_sorted(info.variantResults.begin(), info.variantResults.end()));
     EXPECT_NE(log.find("\nnumber of component predictors: 196\n"), std::string::npos);
     EXPECT_NE(log.find("\noptimizing seasonal components of 5 best trend predictors\n"), std::string::npos);
     EXPECT_NE(log.find("\n5:\toptimizing seasons for: "), std::string::npos);
@@ -188,19 +190,22 @@ TEST(PhasedAnalysis, ATestingPartIsJudgedAfterTheValidationPart)
     Quiet quiet;
     results.testPredictors(list);
     ASSERT_EQ(results.variantResults.size(), 2u);
-    // List order, validation errors as given.
-    EXPECT_EQ(results.variantResults[0].variant.get(), exact);
-    EXPECT_EQ(results.variantResults[0].validationError, 0.5);
-    EXPECT_EQ(results.variantResults[1].validationError, 0.2);
+    // Tested in list order, kept in the order of their validation errors as
+    // given, so that the first entry is the best.
+    EXPECT_EQ(results.variantResults[0].variant.get(), off);
+    EXPECT_EQ(results.variantResults[0].validationError, 0.2);
+    EXPECT_EQ(results.variantResults[1].variant.get(), exact);
+    EXPECT_EQ(results.variantResults[1].validationError, 0.5);
+    EXPECT_EQ(results.bestEntry(), &results.variantResults[0]);
     // The forecasts of values 18 .. 20 after learning from the first 17.
     EXPECT_EQ(exact->valuesSet.back().size(), 17u);
     EXPECT_EQ(exact->asked, (std::vector<unsigned>{17, 18, 19}));
-    EXPECT_EQ(results.variantResults[0].testingError, 0.0);
-    EXPECT_DOUBLE_EQ(results.variantResults[1].testingError,
+    EXPECT_EQ(results.variantResults[1].testingError, 0.0);
+    EXPECT_DOUBLE_EQ(results.variantResults[0].testingError,
                      relative_distance(doubleVector{18, 19, 20}, doubleVector{18 * 1.1, 19 * 1.1, 20 * 1.1}));
     std::ostringstream want;
     want << "\ntesting exact testing error: 0\ntesting off testing error: "
-         << results.variantResults[1].testingError << "\n";
+         << results.variantResults[0].testingError << "\n";
     EXPECT_EQ(quiet.log.str(), want.str());
 }
 
@@ -220,6 +225,30 @@ TEST(PhasedAnalysis, WithoutATestingPartNothingIsForecast)
     EXPECT_TRUE(stub->asked.empty());
     EXPECT_EQ(quiet.log.str(), "");
     EXPECT_THROW(results.testPredictors({}), std::invalid_argument);
+}
+
+TEST(PhasedAnalysis, AVariantThatFailsItsTestingEndsTheTestWithItsError)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.nValidation = 4;
+    s.nTesting = 3;
+    const doubleVector truth = forecast_test::ramp(20);
+    SerieAnalyzer results(&s);
+    results.initializeData(truth);
+    auto* brittle = new StubPredictor("brittle", truth);
+    // It learns from the learning and validation values before its testing.
+    brittle->failWhenPreparedOn = 17;
+    Quiet quiet;
+    try {
+        results.testPredictors(
+            {TrendSeasonValidationInfo(yasper::ptr<Predictor>(new StubPredictor("fine", truth)), 0.1, 0.1),
+             TrendSeasonValidationInfo(yasper::ptr<Predictor>(brittle), 0.2, 0.1)});
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "learning failed");
+    }
+    EXPECT_EQ(quiet.log.str(), "\ntesting fine testing error: 0\ntesting brittle");
 }
 
 TEST(PhasedAnalysis, FailuresReachTheCallerAndWriteNothing)
