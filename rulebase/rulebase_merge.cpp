@@ -164,11 +164,11 @@ double signed_typical_value(CLinguisticSettings& settings, char* text)
     } catch (ESyntax* e) {
         std::unique_ptr<ESyntax> error(e);
         throw std::invalid_argument(std::string("Cannot merge rules with the succedent \"") + text +
-                                    "\": " + (e->m_message ? e->m_message : "syntax error"));
+                                    "\": " + (e->m_message ? e->m_message : "syntax error") + ".");
     }
     if (read != 0)
         throw std::invalid_argument(std::string("Cannot merge rules with the succedent \"") + text +
-                                    "\": it is no evaluative expression");
+                                    "\": it is no evaluative expression.");
     return record.m_sign == -1 ? -value : value;
 }
 

@@ -323,7 +323,13 @@ TEST(RuleMerge, SuccedentWithoutEvaluativeTermIsReported)
     std::unique_ptr<CRuleBase> rb = make_base(1, 0, 10);
     const std::vector<Row> rows = {{"sm", "about 3"}, {"sm", "bi"}};
     set_rules(*rb, rows);
-    EXPECT_THROW(rb->mergeInconsistentRules(0), std::invalid_argument);
+    try {
+        rb->mergeInconsistentRules(0);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot merge rules with the succedent \"about 3\": it is no evaluative expression.");
+    }
     EXPECT_EQ(rows_of(*rb), rows);
 }
 
