@@ -112,7 +112,7 @@ TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
 
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "These files of the batch failed:\n\nempty.txt: No serie data");
-    const std::string log = log.text();
+    const std::string log = engineLog.text();
     EXPECT_NE(log.find("cannot analyse empty.txt: No serie data\n"), std::string::npos);
     // The best forecasts in the log carry the decimal comma.
     const std::size_t at = log.find("Short: ");

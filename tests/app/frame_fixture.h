@@ -122,8 +122,8 @@ class FrameTest : public ::testing::Test
     TempFolder folder{"kelvaro-window"};
     const std::filesystem::path dir = folder.path();
     WorkingFolder working{dir};
-    StreamCapture log{std::clog};
-    StreamCapture out{std::cout};
+    StreamCapture quietLog{std::clog};
+    StreamCapture quietOut{std::cout};
 
     TSFrameMain* frame = nullptr;
     DialogCatcher dialogs;

@@ -158,7 +158,7 @@ class MainFrameTest : public ::testing::Test
     WorkingFolder working{folder.path()};
     // The engine's progress stays out of the test output; the log's text is
     // the test's.
-    StreamCapture log{std::clog};
+    StreamCapture engineLog{std::clog};
     StreamCapture dots{std::cout};
     FileAnswers files;
     DialogRecorder dialogs;
