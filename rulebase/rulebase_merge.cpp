@@ -15,24 +15,13 @@
 #include "fuzzy/syntax_error.h"
 #include "rulebase/about_text.h"
 #include "rulebase/parse_cell.h"
+#include "rulebase/rule_groups.h"
 #include "rulebase/rule_inserter.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
 
 namespace
 {
-
-typedef CTypedPtrArray<CPtrArray, CArray<int, int>*> RuleGroups;
-
-struct RuleGroupsDeleter {
-    void operator()(RuleGroups* groups) const
-    {
-        for (int g = 0; g < groups->GetSize(); ++g)
-            delete (*groups)[g];
-        delete groups;
-    }
-};
-typedef std::unique_ptr<RuleGroups, RuleGroupsDeleter> RuleGroupsPtr;
 
 // The comparison of two parsed cells.
 int compare_parsed(const CLingTerm& a, const char* textA, const CLingTerm& b, const char* textB)
