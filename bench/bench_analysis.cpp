@@ -9,31 +9,20 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "forecast/data_analyzer.h"
 #include "tests/forecast/synthetic_series.h"
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
 
 namespace
 {
 
 // Keeps the engine's log and progress dots out of the benchmark's output.
-class Silence
-{
-  public:
-    Silence() : oldLog(std::clog.rdbuf(sink.rdbuf())), oldOut(std::cout.rdbuf(sink.rdbuf())) {}
-    ~Silence()
-    {
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldOut);
-    }
-
-  private:
-    std::ostringstream sink;
-    std::streambuf* oldLog;
-    std::streambuf* oldOut;
+struct Silence {
+    StreamCapture log{std::clog};
+    StreamCapture out{std::cout};
 };
 
 enum class Road { full, phased };

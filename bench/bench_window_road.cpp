@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include <wx/app.h>
@@ -19,6 +18,7 @@
 #include "app/tsframe_main.h"
 #include "forecast/data_analyzer.h"
 #include "numeric/formatting.h"
+#include "tests/support/stream_capture.h"
 
 namespace
 {
@@ -34,20 +34,9 @@ class QuietSettings : public wexal::Settings
 };
 
 // Keeps the engine's log and progress dots out of the benchmark's output.
-class Silence
-{
-  public:
-    Silence() : oldLog(std::clog.rdbuf(sink.rdbuf())), oldOut(std::cout.rdbuf(sink.rdbuf())) {}
-    ~Silence()
-    {
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldOut);
-    }
-
-  private:
-    std::ostringstream sink;
-    std::streambuf* oldLog;
-    std::streambuf* oldOut;
+struct Silence {
+    StreamCapture log{std::clog};
+    StreamCapture out{std::cout};
 };
 
 void BM_EngineAnalysis(benchmark::State& state)

@@ -94,8 +94,8 @@ yasper::ptr<Decomposer> decomposer(bool multiplicative, unsigned offset)
 yasper::ptr<Predictor> trend_season(yasper::ptr<TrendProducer> trend, unsigned k, unsigned period,
                                     bool multiplicative, unsigned offset)
 {
-    return yasper::ptr<Predictor>(new TrendSeasonSerie(trend, yasper::make_ptr<SeasonProducer>(k, period),
-                                                       decomposer(multiplicative, offset)));
+    return yasper::make_ptr<TrendSeasonSerie>(trend, yasper::make_ptr<SeasonProducer>(k, period),
+                                              decomposer(multiplicative, offset));
 }
 
 // The decompositions the settings select, additive first.
@@ -117,8 +117,8 @@ void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
             const std::string name = "Inv[k=" + real_to_string(k) + ", p=" + real_to_string(p) + " {Lin}]";
             const auto P = static_cast<unsigned>(p);
             for_each_decomposition(s, [&](bool multiplicative) {
-                yasper::ptr<TrendProducer> trend(
-                    new InverseFTransformTrend(yasper::make_ptr<LinearPredictor>(), P));
+                yasper::ptr<TrendProducer> trend =
+                    yasper::make_ptr<InverseFTransformTrend>(yasper::make_ptr<LinearPredictor>(), P);
                 componentPredictors.emplace_back(
                     trend_season(trend, static_cast<unsigned>(k), P, multiplicative, 0), name);
             });
@@ -134,9 +134,10 @@ void DataAnalyzer::initSecondOrderAvgCmpComponentPredictor()
             const auto P = static_cast<unsigned>(p);
             const auto K = static_cast<unsigned>(k);
             for_each_decomposition(s, [&](bool multiplicative) {
-                yasper::ptr<TrendProducer> even(
-                    new EvenComponentTrend(yasper::make_ptr<LinearPredictor>(), P));
-                yasper::ptr<TrendProducer> odd(new OddComponentTrend(yasper::make_ptr<LinearPredictor>(), P));
+                yasper::ptr<TrendProducer> even =
+                    yasper::make_ptr<EvenComponentTrend>(yasper::make_ptr<LinearPredictor>(), P);
+                yasper::ptr<TrendProducer> odd =
+                    yasper::make_ptr<OddComponentTrend>(yasper::make_ptr<LinearPredictor>(), P);
                 componentPredictors.emplace_back(
                     yasper::make_ptr<AvgSerie>(trend_season(even, K, P, multiplicative, 0),
                                                trend_season(odd, K, P, multiplicative, P / 2)),
@@ -152,7 +153,7 @@ void DataAnalyzer::addInvVariants(yasper::ptr<Predictor> component, std::string 
     const auto period = static_cast<unsigned>(s.seasonSize);
     for (int k = s.minFreeSeasons; k <= s.maxFreeSeasons; ++k)
         for_each_decomposition(s, [&](bool multiplicative) {
-            yasper::ptr<TrendProducer> trend(new InverseFTransformTrend(component, width));
+            yasper::ptr<TrendProducer> trend = yasper::make_ptr<InverseFTransformTrend>(component, width);
             globalResults.addPredictor(
                 trend_season(trend, static_cast<unsigned>(k), period, multiplicative, 0),
                 "InvTrend[k=" + real_to_string(k) + "] {" + name + "}");
@@ -166,8 +167,8 @@ void DataAnalyzer::addAvgVariants(yasper::ptr<Predictor> component, std::string 
     for (int k = s.minFreeSeasons; k <= s.maxFreeSeasons; ++k)
         for_each_decomposition(s, [&](bool multiplicative) {
             const auto K = static_cast<unsigned>(k);
-            yasper::ptr<TrendProducer> even(new EvenComponentTrend(component, 12));
-            yasper::ptr<TrendProducer> odd(new OddComponentTrend(component, 12));
+            yasper::ptr<TrendProducer> even = yasper::make_ptr<EvenComponentTrend>(component, 12u);
+            yasper::ptr<TrendProducer> odd = yasper::make_ptr<OddComponentTrend>(component, 12u);
             globalResults.addPredictor(
                 yasper::make_ptr<AvgSerie>(trend_season(even, K, 12, multiplicative, 0),
                                            trend_season(odd, K, 12, multiplicative, 6)),

@@ -24,12 +24,7 @@ constexpr int phasedVariants = 5;
 
 void SerieAnalyzer::analyzeSerie(const doubleVector& v)
 {
-    initializeData(v);
-    if (learnValues.size() == 0)
-        throw std::invalid_argument("The series of " + std::to_string(v.size()) +
-                                    " values leaves no learning values before its " +
-                                    std::to_string(validationValues.size()) + " validation and " +
-                                    std::to_string(testValues.size()) + " testing values.");
+    initializeLearningData(v);
     TrendSeasonOptimizer optimizer(learnValues, validationValues, settings);
     testPredictors(optimizer.findOptimalPredictors(phasedVariants));
 }

@@ -75,19 +75,19 @@ void LinguisticPredictorSuite::initializePredictors()
 void SeasonPredictorSuite::initializePredictors()
 {
     const Settings& s = *settings;
-    yasper::ptr<TrendProducer> trend(
-        new InverseFTransformTrend(component, static_cast<unsigned>(s.baseWidth)));
+    yasper::ptr<TrendProducer> trend =
+        yasper::make_ptr<InverseFTransformTrend>(component, static_cast<unsigned>(s.baseWidth));
     const auto period = static_cast<unsigned>(s.seasonSize);
     for (int k = s.minFreeSeasons; k <= s.maxFreeSeasons; ++k) {
         const auto free = static_cast<unsigned>(k);
         if (s.useAdditive)
-            predictors.emplace_back(new TrendSeasonSerie(trend,
-                                                         yasper::make_ptr<SeasonProducer>(free, period),
-                                                         yasper::make_ptr<AdditiveDecomposer>(0)));
+            predictors.emplace_back(
+                yasper::make_ptr<TrendSeasonSerie>(trend, yasper::make_ptr<SeasonProducer>(free, period),
+                                                   yasper::make_ptr<AdditiveDecomposer>(0)));
         if (s.useMultiplicative)
-            predictors.emplace_back(new TrendSeasonSerie(trend,
-                                                         yasper::make_ptr<SeasonProducer>(free, period),
-                                                         yasper::make_ptr<MultiplicativeDecomposer>(0)));
+            predictors.emplace_back(
+                yasper::make_ptr<TrendSeasonSerie>(trend, yasper::make_ptr<SeasonProducer>(free, period),
+                                                   yasper::make_ptr<MultiplicativeDecomposer>(0)));
     }
     position = predictors.end();
 }

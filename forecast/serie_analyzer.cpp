@@ -36,16 +36,21 @@ void SerieAnalyzer::initializeData(const doubleVector& v)
     testValues = doubleVector(v.begin() + mv, v.end());
 }
 
-void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
+void SerieAnalyzer::initializeLearningData(const doubleVector& v)
 {
-    if (variantResults.empty())
-        throw std::invalid_argument("There are no predictor variants to analyse.");
     initializeData(v);
     if (learnValues.size() == 0)
         throw std::invalid_argument("The series of " + std::to_string(v.size()) +
                                     " values leaves no learning values before its " +
                                     std::to_string(validationValues.size()) + " validation and " +
                                     std::to_string(testValues.size()) + " testing values.");
+}
+
+void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
+{
+    if (variantResults.empty())
+        throw std::invalid_argument("There are no predictor variants to analyse.");
+    initializeLearningData(v);
 
     const unsigned m = static_cast<unsigned>(learnValues.size());
     const unsigned V = static_cast<unsigned>(validationValues.size());

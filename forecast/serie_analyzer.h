@@ -30,6 +30,9 @@ class SerieAnalyzer
     // Throws std::invalid_argument when the series cannot hold the
     // validation and testing parts.
     void initializeData(const doubleVector& v);
+    // initializeData, then throws std::invalid_argument when no learning
+    // values are left before the validation and testing parts.
+    void initializeLearningData(const doubleVector& v);
     // Throws std::invalid_argument, before any variant is touched, when the
     // list is empty or no learning values are left.
     void analyzeSerieOld(const doubleVector& v);

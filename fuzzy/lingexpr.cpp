@@ -181,7 +181,7 @@ bool EFuzzyTerm::appendText(std::string& out) const
 {
     out += signPart();
     out += hedgePart();
-    if (m_atTerm >= 0 && m_atTerm <= 2)
+    if (isSideOrMedium(m_atTerm))
         out += CLingVocabulary::atTermNames[m_atTerm];
     return true;
 }
@@ -251,7 +251,7 @@ bool EZeroTerm::appendText(std::string& out) const
 
 void EZeroTerm::toLingTerm(CLingTerm& record)
 {
-    record.m_term = 3;
+    record.m_term = atZero;
     record.m_hedge = m_modif;
     record.m_sign = m_termSign;
 }

@@ -150,12 +150,12 @@ int CLingTerm::sharpness() const
     if (column < 0)
         return -1;
     switch (m_term) {
-    case 0:
-    case 2:
+    case atSmall:
+    case atBig:
         return sharpnessSmallBig[column];
-    case 1:
+    case atMedium:
         return sharpnessMedium[column];
-    case 3:
+    case atZero:
         return sharpnessZero[column];
     default:
         return -1;

@@ -14,23 +14,11 @@
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/settings.h"
 #include "rulebase/parse_cell.h"
+#include "rulebase/rule_groups.h"
 #include "rulebase/rulebase.h"
 
 namespace
 {
-
-typedef CArray<int, int> RuleGroup;
-typedef CTypedPtrArray<CPtrArray, RuleGroup*> RuleGroups;
-
-struct RuleGroupsDeleter {
-    void operator()(RuleGroups* groups) const
-    {
-        for (int g = 0; g < groups->GetSize(); ++g)
-            delete (*groups)[g];
-        delete groups;
-    }
-};
-typedef std::unique_ptr<RuleGroups, RuleGroupsDeleter> RuleGroupsPtr;
 
 // Hands the groups to the caller, or null when there is none.
 RuleGroups* handOver(RuleGroupsPtr groups) { return groups->GetSize() ? groups.release() : nullptr; }

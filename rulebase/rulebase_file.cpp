@@ -24,6 +24,7 @@
 #include "fuzzy/settings.h"
 #include "fuzzy/strings.h"
 #include "fuzzy/syntax_error.h"
+#include "rulebase/create_rulebase.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rulebase_file.h"
 
@@ -32,9 +33,6 @@ namespace
 
 using std::string;
 
-// The number of samples of a triang or linc variable that no earlier block
-// gives one: the learning's count.
-constexpr int defaultSamples = 301;
 constexpr int maxSamples = 100000;
 
 const string::size_type npos = string::npos;
@@ -205,8 +203,9 @@ class FileReader
 
     CRuleBase& m_rb;
     const string m_text;
-    // The number of samples of the block read last that set one.
-    int m_lastSamples = defaultSamples;
+    // The number of samples of the block read last that set one; before any
+    // block sets one, the learning's count.
+    int m_lastSamples = wexal::learning_samples;
 };
 
 void FileReader::read()

@@ -15,24 +15,13 @@
 #include "fuzzy/syntax_error.h"
 #include "rulebase/about_text.h"
 #include "rulebase/parse_cell.h"
+#include "rulebase/rule_groups.h"
 #include "rulebase/rule_inserter.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
 
 namespace
 {
-
-typedef CTypedPtrArray<CPtrArray, CArray<int, int>*> RuleGroups;
-
-struct RuleGroupsDeleter {
-    void operator()(RuleGroups* groups) const
-    {
-        for (int g = 0; g < groups->GetSize(); ++g)
-            delete (*groups)[g];
-        delete groups;
-    }
-};
-typedef std::unique_ptr<RuleGroups, RuleGroupsDeleter> RuleGroupsPtr;
 
 // The comparison of two parsed cells.
 int compare_parsed(const CLingTerm& a, const char* textA, const CLingTerm& b, const char* textB)
@@ -164,11 +153,11 @@ double signed_typical_value(CLinguisticSettings& settings, char* text)
     } catch (ESyntax* e) {
         std::unique_ptr<ESyntax> error(e);
         throw std::invalid_argument(std::string("Cannot merge rules with the succedent \"") + text +
-                                    "\": " + (e->m_message ? e->m_message : "syntax error"));
+                                    "\": " + (e->m_message ? e->m_message : "syntax error") + ".");
     }
     if (read != 0)
         throw std::invalid_argument(std::string("Cannot merge rules with the succedent \"") + text +
-                                    "\": it is no evaluative expression");
+                                    "\": it is no evaluative expression.");
     return record.m_sign == -1 ? -value : value;
 }
 

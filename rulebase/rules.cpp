@@ -29,11 +29,11 @@ void Rules::writeToFile(const char* path) const
 {
     std::ofstream out(path, std::ios::out | std::ios::trunc);
     if (!out)
-        throw std::runtime_error(std::string("Cannot open the file for writing: ") + path);
+        throw std::runtime_error(std::string("Cannot open the file for writing: ") + path + ".");
     out << *this;
     out.close();
     if (!out)
-        throw std::runtime_error(std::string("Cannot write the file: ") + path);
+        throw std::runtime_error(std::string("Cannot write the file: ") + path + ".");
 }
 
 std::ostream& operator<<(std::ostream& os, const Rule& rule)

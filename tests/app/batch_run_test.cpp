@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -13,8 +12,11 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace
 {
@@ -35,26 +37,15 @@ void SmallSettings(wexal::Settings& s)
     s.useMultiplicative = false;
 }
 
-std::string ReadFile(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct BatchFolder {
-    BatchFolder()
+// The airline passengers twice, once only their first eight years under a
+// name of their own, and an empty file.
+struct BatchFolder : TempFolder {
+    BatchFolder() : TempFolder("kelvaro-batch")
     {
-        std::string pattern = (fs::temp_directory_path() / "kelvaro-batch-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        path = pattern;
-        fs::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path / "air.txt");
-        std::ofstream(path / "empty.txt");
-        // The first eight years, under a name of their own.
+        fs::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path() / "air.txt");
+        write("empty.txt", "");
         std::ifstream in(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt");
-        std::ofstream out(path / "short.dat");
+        std::ofstream out(path() / "short.dat");
         std::string line;
         std::getline(in, line);
         std::getline(in, line);
@@ -62,21 +53,12 @@ struct BatchFolder {
         for (int i = 0; i < 96 && std::getline(in, line); ++i)
             out << line << "\n";
     }
-    ~BatchFolder() { fs::remove_all(path); }
-    fs::path path;
 };
 
 // Keeps the engine's progress lines out of the test's output.
 struct QuietStreams {
-    QuietStreams() : oldLog(std::clog.rdbuf(sink.rdbuf())), oldOut(std::cout.rdbuf(sink.rdbuf())) {}
-    ~QuietStreams()
-    {
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldOut);
-    }
-    std::ostringstream sink;
-    std::streambuf* oldLog;
-    std::streambuf* oldOut;
+    StreamCapture log{std::clog};
+    StreamCapture out{std::cout};
 };
 
 // One analyser per file, as the window makes them.
@@ -124,13 +106,13 @@ TEST(BatchRun, TwoSeriesAndAnEmptyFile)
         bool analysed;
     } files[] = {{"air.txt", true}, {"empty.txt", false}, {"short.dat", true}};
     for (const auto& f : files) {
-        const std::string path = (folder.path / f.name).string();
+        const std::string path = (folder.path() / f.name).string();
         EXPECT_EQ(AnalyseBatchFile(Fresh(settings), path, stats, log, failures), f.analysed) << f.name;
         EXPECT_EQ(fs::exists(path + "_best.txt"), f.analysed) << f.name;
         EXPECT_EQ(fs::exists(path + ".out"), f.analysed) << f.name;
     }
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].file, (folder.path / "empty.txt").string());
+    EXPECT_EQ(failures[0].file, (folder.path() / "empty.txt").string());
     EXPECT_EQ(failures[0].reason, "No serie data");
 
     std::istringstream lines(stats.str());
@@ -144,14 +126,14 @@ TEST(BatchRun, TwoSeriesAndAnEmptyFile)
     EXPECT_EQ(first.find(','), std::string::npos) << "stats use '.'";
 
     const std::string logText = log.str();
-    EXPECT_NE(logText.find("cannot analyse " + (folder.path / "empty.txt").string() + ": No serie data\n"),
+    EXPECT_NE(logText.find("cannot analyse " + (folder.path() / "empty.txt").string() + ": No serie data\n"),
               std::string::npos);
     // The forecasts of the log carry the decimal comma: 144 + 18 values.
     const std::size_t at = logText.find("Short: ");
     ASSERT_NE(at, std::string::npos);
     const std::string forecast = logText.substr(at, logText.find('\n', at) - at);
     EXPECT_NE(forecast.find(','), std::string::npos) << forecast;
-    EXPECT_EQ(ReadFile(folder.path / "air.txt.out").rfind("Serie: AirPassengers\n", 0), 0u);
+    EXPECT_EQ(TempFolder::read(folder.file("air.txt.out")).rfind("Serie: AirPassengers\n", 0), 0u);
 }
 
 TEST(BatchRun, AReportThatCannotBeCreatedIsListedAndTheStatsLineStays)
@@ -160,7 +142,7 @@ TEST(BatchRun, AReportThatCannotBeCreatedIsListedAndTheStatsLineStays)
     QuietStreams quiet;
     forecast_test::QuietSettings settings;
     SmallSettings(settings);
-    const std::string path = (folder.path / "short.dat").string();
+    const std::string path = (folder.path() / "short.dat").string();
     fs::create_directory(path + ".out");
     std::ostringstream stats, log;
     std::vector<BatchFailure> failures;

@@ -86,17 +86,18 @@ TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
     ASSERT_GT(curves, 1);
 
     const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
-    const std::string empty = folder / "empty.txt";
+    const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
     const std::string shortFile = SeriesFile("short.dat", "Short", 96);
-    std::filesystem::current_path(folder.start);
+    // Anywhere but the folder: the dialog moves the working directory there.
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
     files.queue.push_back({air, empty, shortFile});
     frame->BatchProcess();
 
     EXPECT_EQ(files.titles.back(), "Open files");
     EXPECT_EQ(files.styles.back(), wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE | wxFD_CHANGE_DIR);
-    EXPECT_EQ(std::filesystem::current_path(), folder.path);
-    const std::vector<std::string> stats = Lines(ReadFile(folder / "stats.txt"));
+    EXPECT_EQ(std::filesystem::current_path(), folder.path());
+    const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[0].rfind("AirPassengers: ", 0), 0u) << stats[0];
     EXPECT_EQ(stats[1].rfind("Short: ", 0), 0u) << stats[1];
@@ -106,12 +107,12 @@ TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
     } outputs[] = {{"air.txt.out", true},        {"air.txt_best.txt", true}, {"short.dat.out", true},
                    {"short.dat_best.txt", true}, {"empty.txt.out", false},   {"empty.txt_best.txt", false}};
     for (const auto& o : outputs)
-        EXPECT_EQ(std::filesystem::exists(folder / o.file), o.written) << o.file;
-    EXPECT_EQ(ReadFile(folder / "short.dat.out").rfind("Serie: Short\n", 0), 0u);
+        EXPECT_EQ(std::filesystem::exists(folder.file(o.file)), o.written) << o.file;
+    EXPECT_EQ(ReadFile(folder.file("short.dat.out")).rfind("Serie: Short\n", 0), 0u);
 
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "These files of the batch failed:\n\nempty.txt: No serie data");
-    const std::string log = captured.log.str();
+    const std::string log = engineLog.text();
     EXPECT_NE(log.find("cannot analyse empty.txt: No serie data\n"), std::string::npos);
     // The best forecasts in the log carry the decimal comma.
     const std::size_t at = log.find("Short: ");
@@ -143,15 +144,15 @@ TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFiles)
     frame->BatchProcess();
     std::clog.rdbuf(before);
 
-    const std::vector<std::string> stats = Lines(ReadFile(folder / "stats.txt"));
+    const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[1].rfind("Second: ", 0), 0u);
-    EXPECT_TRUE(std::filesystem::exists(folder / "second.txt.out"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "third.txt.out"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "third.txt_best.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("second.txt.out")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt.out")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt_best.txt")));
     // Partial results: the variants the stop came before keep -1.
-    const std::string firstReport = ReadFile(folder / "first.txt.out");
-    const std::string secondReport = ReadFile(folder / "second.txt.out");
+    const std::string firstReport = ReadFile(folder.file("first.txt.out"));
+    const std::string secondReport = ReadFile(folder.file("second.txt.out"));
     EXPECT_EQ(firstReport.find("validation error: -1,"), std::string::npos);
     EXPECT_NE(secondReport.find("validation error: -1,"), std::string::npos);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -161,7 +162,7 @@ TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFiles)
 
 TEST_F(BatchWindowTest, ASecondFolderGetsItsOwnStatistics)
 {
-    const std::filesystem::path a = folder.path / "a", b = folder.path / "b";
+    const std::filesystem::path a = folder.path() / "a", b = folder.path() / "b";
     std::filesystem::create_directory(a);
     std::filesystem::create_directory(b);
     const std::string source = SeriesFile("air.txt", "AirPassengers", 144);
@@ -181,13 +182,13 @@ TEST_F(BatchWindowTest, ASecondFolderGetsItsOwnStatistics)
 TEST_F(BatchWindowTest, AStatisticsFileThatCannotBeCreatedIsListed)
 {
     const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
-    std::filesystem::create_directory(folder / "stats.txt");
+    std::filesystem::create_directory(folder.file("stats.txt"));
     files.queue.push_back({air});
     frame->BatchProcess();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message,
               "These files of the batch failed:\n\nstats.txt: cannot create the statistics file");
-    EXPECT_TRUE(std::filesystem::exists(folder / "air.txt.out"));
+    EXPECT_TRUE(std::filesystem::exists(folder.file("air.txt.out")));
     EXPECT_EQ(Label(), "Compute");
 }
 
@@ -195,7 +196,7 @@ TEST_F(BatchWindowTest, ACancelledBatchDoesNothing)
 {
     frame->BatchProcess();
     EXPECT_EQ(files.titles.size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(folder / "stats.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("stats.txt")));
     EXPECT_EQ(Label(), "Compute");
 }
 

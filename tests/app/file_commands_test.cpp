@@ -172,12 +172,12 @@ TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
     const wxString list = frame->TextCtrl1->GetValue();
     const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
     const doubleVector* series = currentSerieValues;
-    const std::string empty = folder / "empty.txt";
+    const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
     const struct {
         std::vector<std::string> choice;
         const char* message;
-    } cases[] = {{{}, nullptr}, {{empty}, "No serie data"}, {{folder / "missing.txt"}, "No serie data"}};
+    } cases[] = {{{}, nullptr}, {{empty}, "No serie data"}, {{folder.file("missing.txt")}, "No serie data"}};
     for (const auto& c : cases) {
         dialogs.shown.clear();
         files.queue.push_back(c.choice);
@@ -233,9 +233,9 @@ TEST_F(FileCommandsTest, SaveAllWritesWhatTheChartShows)
         OpenAndCompute(trendCycle);
         const int perVariant = trendCycle ? 2 : 1;
         ASSERT_EQ(plot->GetCurveCount(), 1 + 3 * perVariant);
-        files.queue.push_back({folder / "out.txt"});
+        files.queue.push_back({folder.file("out.txt")});
         frame->SaveAll();
-        const std::string N = folder / "out.txt.txt";
+        const std::string N = folder.file("out.txt.txt");
         EXPECT_EQ(frame->fileName, N);
         EXPECT_EQ(files.styles.back(), wxFD_SAVE | wxFD_CHANGE_DIR);
         EXPECT_EQ(files.titles.back(), "Save file");
@@ -288,9 +288,9 @@ TEST_F(FileCommandsTest, SaveAllInTheSelectedModePairsTheResultDrawnThere)
     frame->SpinCtrl17->SetValue(1);
     frame->UpdatePreds();
     ASSERT_EQ(plot->GetCurveCount(), 5);
-    files.queue.push_back({folder / "sel"});
+    files.queue.push_back({folder.file("sel")});
     frame->SaveAll();
-    const std::vector<ReportEntry> entries = ParseReport(Lines(ReadFile(folder / "sel.txt")), 1);
+    const std::vector<ReportEntry> entries = ParseReport(Lines(ReadFile(folder.file("sel.txt"))), 1);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].head.rfind("Prediction No.:1, " + ResultName(2) + ", ", 0), 0u) << entries[0].head;
     EXPECT_EQ(entries[1].head.rfind("Prediction No.:2, " + ResultName(0) + ", ", 0), 0u) << entries[1].head;
@@ -310,7 +310,7 @@ TEST_F(FileCommandsTest, SaveSelectedWritesTheActiveVariant)
     int n = 0;
     for (const auto& c : cases) {
         plot->SetActiveIndex(c.active, false);
-        const std::string chosen = folder / ("sel" + std::to_string(n++));
+        const std::string chosen = folder.file("sel" + std::to_string(n++));
         files.queue.push_back({chosen});
         frame->SaveSel();
         const std::string N = chosen + ".txt";
@@ -342,9 +342,9 @@ TEST_F(FileCommandsTest, SaveSelectedWritesTheActiveVariant)
 TEST_F(FileCommandsTest, ASaveFileThatCannotBeCreatedIsNamed)
 {
     OpenAndCompute(false);
-    const std::string N = folder / "r.txt";
+    const std::string N = folder.file("r.txt");
     std::filesystem::create_directory(N + "_table.txt");
-    files.queue.push_back({folder / "r"});
+    files.queue.push_back({folder.file("r")});
     frame->SaveAll();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].message.find(N + "_table.txt"), std::string::npos) << dialogs.shown[0].message;

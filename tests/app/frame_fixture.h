@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,8 @@
 #include <wx/spinctrl.h>
 
 #include "app/tsframe_main.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/wx_test_environment.h"
 
 namespace app_test
@@ -63,14 +63,6 @@ class FrameTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-window-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        oldDir = std::filesystem::current_path();
-        std::filesystem::current_path(dir);
-        oldLog = std::clog.rdbuf(sink.rdbuf());
-        oldOut = std::cout.rdbuf(sink.rdbuf());
-
         frame = new TSFrameMain(nullptr);
         frame->Show();
         useSmallVariantList();
@@ -79,12 +71,9 @@ class FrameTest : public ::testing::Test
 
     void TearDown() override
     {
-        frame->Destroy();
+        if (frame)
+            frame->Destroy();
         wx_test::Yield();
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldOut);
-        std::filesystem::current_path(oldDir);
-        std::filesystem::remove_all(dir);
         EXPECT_TRUE(dialogs.messages.empty() || dialogsExpected)
             << "unexpected dialog: " << dialogs.messages.front();
     }
@@ -128,14 +117,17 @@ class FrameTest : public ::testing::Test
         return frame->analyzer->analysedSeries.at(0).variantResults;
     }
 
+    // Declared first, so that the streams and the working directory are
+    // given back before the folder goes.
+    TempFolder folder{"kelvaro-window"};
+    const std::filesystem::path dir = folder.path();
+    WorkingFolder working{dir};
+    StreamCapture quietLog{std::clog};
+    StreamCapture quietOut{std::cout};
+
     TSFrameMain* frame = nullptr;
     DialogCatcher dialogs;
     bool dialogsExpected = false;
-    std::filesystem::path dir;
-    std::filesystem::path oldDir;
-    std::ostringstream sink;
-    std::streambuf* oldLog = nullptr;
-    std::streambuf* oldOut = nullptr;
 };
 
 } // namespace app_test

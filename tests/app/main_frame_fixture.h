@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -20,11 +19,12 @@
 #include <vector>
 
 #include <iostream>
-#include <locale>
 
 #include "app/file_choice.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/tsframe_main.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 namespace frame_test
 {
@@ -80,27 +80,6 @@ class DialogRecorder : public wxModalDialogHook
     std::vector<Shown> shown;
 };
 
-// A folder of its own, removed with everything in it; the working
-// directory is put back afterwards, since the dialogs change it.
-struct TempFolder {
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-frame-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        path = pattern;
-        start = std::filesystem::current_path();
-    }
-    ~TempFolder()
-    {
-        std::filesystem::current_path(start);
-        std::filesystem::remove_all(path);
-    }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    std::filesystem::path path;
-    std::filesystem::path start;
-};
-
 inline std::string ReadFile(const std::string& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -109,33 +88,11 @@ inline std::string ReadFile(const std::string& p)
     return s.str();
 }
 
-// Keeps the engine's progress out of the test output, and gives the log's
-// text to the test; the log stream gets its own buffer and number format back.
-struct CapturedLog {
-    CapturedLog()
-        : oldLog(std::clog.rdbuf(log.rdbuf())), oldOut(std::cout.rdbuf(dots.rdbuf())),
-          oldLocale(std::clog.getloc())
-    {
-    }
-    ~CapturedLog()
-    {
-        std::clog.rdbuf(oldLog);
-        std::clog.imbue(oldLocale);
-        std::cout.rdbuf(oldOut);
-    }
-    std::ostringstream log, dots;
-    std::streambuf* oldLog;
-    std::streambuf* oldOut;
-    std::locale oldLocale;
-};
-
 class MainFrameTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        // "_best.txt" of a computation goes into the working directory.
-        std::filesystem::current_path(folder.path);
         SetFileChoiceAnswerer(&files);
         dialogs.Register();
         frame = new TSFrameMain(nullptr);
@@ -195,8 +152,14 @@ class MainFrameTest : public ::testing::Test
         wx_test::Yield();
     }
 
-    TempFolder folder;
-    CapturedLog captured;
+    TempFolder folder{"kelvaro-frame"};
+    // "_best.txt" of a computation goes into the working directory, and the
+    // dialogs change it: it is put back afterwards.
+    WorkingFolder working{folder.path()};
+    // The engine's progress stays out of the test output; the log's text is
+    // the test's.
+    StreamCapture engineLog{std::clog};
+    StreamCapture dots{std::cout};
     FileAnswers files;
     DialogRecorder dialogs;
     TSFrameMain* frame = nullptr;
@@ -207,7 +170,7 @@ inline std::string MainFrameTest::SeriesFile(const std::string& file, const std:
                                              int count) const
 {
     std::ifstream in(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt");
-    const std::string path = folder / file;
+    const std::string path = folder.file(file);
     std::ofstream out(path);
     std::string line;
     std::getline(in, line); // its comment

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "forecast/predictor.h"
 #include "fuzzy/syntax_error.h"
 #include "numeric/formatting.h"
+#include "tests/support/temp_folder.h"
 
 namespace
 {
@@ -45,26 +45,6 @@ template <typename Write> std::string Text(char separator, Write write)
     write(out);
     return out.str();
 }
-
-std::string ReadFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct TempDir {
-    TempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-save-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        path = pattern;
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 } // namespace
 
@@ -143,8 +123,8 @@ TEST(SavedResults, AMissingTrendCycleCurveContributesNoValues)
 
 TEST(SavedResults, FilesTakeTheirSeparatorsWhateverTheGlobalLocale)
 {
-    TempDir dir;
-    const std::string N = (dir.path / "out.txt.txt").string();
+    const TempFolder dir("kelvaro-save");
+    const std::string N = (dir.path() / "out.txt.txt").string();
     // A locale with a decimal comma must not reach the report.
     const std::locale before = std::locale::global(
         std::locale(std::locale::classic(), new wexal::custom_decimal_separator<char>(',', 0)));
@@ -153,36 +133,38 @@ TEST(SavedResults, FilesTakeTheirSeparatorsWhateverTheGlobalLocale)
     const auto failed = WriteSavedFiles(N, "S", v, false, false);
     std::locale::global(before);
     EXPECT_TRUE(failed.empty());
-    EXPECT_EQ(ReadFile(N), "S S: \nPrediction No.:1, A, validation error: 0.5, testing error: -1, d1\n"
-                           "-----------------\n10 12.5 \n-----------------\n");
-    EXPECT_EQ(ReadFile(N + "_plain.txt"), "S 10 12,5 \n");
-    EXPECT_EQ(ReadFile(N + "_table.txt"), "S \n1\t10\n2\t12,5\n\n");
+    EXPECT_EQ(TempFolder::read(N),
+              "S S: \nPrediction No.:1, A, validation error: 0.5, testing error: -1, d1\n"
+              "-----------------\n10 12.5 \n-----------------\n");
+    EXPECT_EQ(TempFolder::read(N + "_plain.txt"), "S 10 12,5 \n");
+    EXPECT_EQ(TempFolder::read(N + "_table.txt"), "S \n1\t10\n2\t12,5\n\n");
 }
 
 TEST(SavedResults, SelectedFilesAndOverwriting)
 {
-    TempDir dir;
-    const std::string N = (dir.path / "r.txt").string();
+    const TempFolder dir("kelvaro-save");
+    const std::string N = (dir.path() / "r.txt").string();
     std::ofstream(N) << "older and much longer text than the new one\n";
     const std::vector<SavedVariant> v{TwoVariants()[0]};
     EXPECT_TRUE(WriteSavedFiles(N, "S", v, true, true).empty());
-    EXPECT_EQ(ReadFile(N), "S \nselected prediction No.:1, A, validation error: 0.5, testing error: -1, d1\n"
-                           "-----------------\n10 12.5 \nTrendCycle: 9.5 11 ");
-    EXPECT_EQ(ReadFile(N + "_plain.txt"), "S 10 12,5 ");
-    EXPECT_EQ(ReadFile(N + "_table.txt"), "S \n1\t10\n2\t12,5\n");
+    EXPECT_EQ(TempFolder::read(N),
+              "S \nselected prediction No.:1, A, validation error: 0.5, testing error: -1, d1\n"
+              "-----------------\n10 12.5 \nTrendCycle: 9.5 11 ");
+    EXPECT_EQ(TempFolder::read(N + "_plain.txt"), "S 10 12,5 ");
+    EXPECT_EQ(TempFolder::read(N + "_table.txt"), "S \n1\t10\n2\t12,5\n");
 }
 
 TEST(SavedResults, AFileThatCannotBeCreatedIsReportedAndTheOthersAreWritten)
 {
-    TempDir dir;
-    const std::string N = (dir.path / "r.txt").string();
+    const TempFolder dir("kelvaro-save");
+    const std::string N = (dir.path() / "r.txt").string();
     // A folder in the place of the plain file.
     std::filesystem::create_directory(N + "_plain.txt");
     const auto failed = WriteSavedFiles(N, "S", TwoVariants(), false, true);
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0], N + "_plain.txt");
-    EXPECT_FALSE(ReadFile(N).empty());
-    EXPECT_EQ(ReadFile(N + "_table.txt"), "S \n1\t10\n2\t12,5\n\n1\t10\n2\t13\n\n");
+    EXPECT_FALSE(TempFolder::read(N).empty());
+    EXPECT_EQ(TempFolder::read(N + "_table.txt"), "S \n1\t10\n2\t12,5\n\n1\t10\n2\t13\n\n");
 }
 
 namespace

@@ -3,41 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/stream_redirector.h"
+#include "tests/support/temp_folder.h"
 
 namespace
 {
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class TempDir : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kelvaro_log_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::remove((dir + "/log.txt").c_str());
-        rmdir(dir.c_str());
-    }
-    std::string dir;
+    TempFolder folder{"kelvaro_log"};
+    const std::string dir = folder.path().string();
 };
 
 TEST_F(TempDir, AnOlderLogIsEmptiedAndTheLogStreamGoesIntoIt)
@@ -50,13 +31,13 @@ TEST_F(TempDir, AnOlderLogIsEmptiedAndTheLogStreamGoesIntoIt)
     std::streambuf* own = std::clog.rdbuf();
     {
         StreamRedirector redirector(std::clog, path.c_str());
-        EXPECT_EQ(readAll(path), "");
+        EXPECT_EQ(TempFolder::read(path), "");
         std::clog << "progress 1/3" << std::endl;
-        EXPECT_EQ(readAll(path), "progress 1/3\n");
+        EXPECT_EQ(TempFolder::read(path), "progress 1/3\n");
         EXPECT_NE(std::clog.rdbuf(), own);
     }
     EXPECT_EQ(std::clog.rdbuf(), own);
-    EXPECT_EQ(readAll(path), "progress 1/3\n");
+    EXPECT_EQ(TempFolder::read(path), "progress 1/3\n");
 }
 
 TEST_F(TempDir, TheLogStaysWhereItWasOpenedWhenTheWorkingFolderChanges)
@@ -71,7 +52,7 @@ TEST_F(TempDir, TheLogStaysWhereItWasOpenedWhenTheWorkingFolderChanges)
         target << "after the dialog" << std::flush;
     }
     ASSERT_EQ(chdir(start), 0);
-    EXPECT_EQ(readAll(dir + "/log.txt"), "after the dialog");
+    EXPECT_EQ(TempFolder::read(dir + "/log.txt"), "after the dialog");
     EXPECT_EQ(target.str(), "");
 }
 

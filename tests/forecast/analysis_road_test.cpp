@@ -58,6 +58,11 @@ class TablePredictor : public Predictor
     std::map<unsigned, doubleVector> table;
 };
 
+yasper::ptr<TablePredictor> table_predictor(std::string name, std::map<unsigned, doubleVector> table)
+{
+    return yasper::make_ptr<TablePredictor>(std::move(name), std::move(table));
+}
+
 // The settings record as the window refills it from inside watchGUI(): the
 // sizes change halfway through the run.
 class RefillingSettings : public RecordingSettings
@@ -91,12 +96,13 @@ class AnalysisRoad : public ::testing::Test
     // good: the best; worse: a poorer one; failing: cannot be prepared.
     void addStandardVariants(DataAnalyzer& a)
     {
-        good = new TablePredictor("good", {{4, {3.5, 4.2}}, {6, {4.41, 4.87}}, {8, {5.52, 6.03}}});
-        a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("failing", {})), "failing");
-        a.globalResults.addPredictor(
-            yasper::ptr<Predictor>(new TablePredictor("worse", {{4, {3, 3}}, {6, {4, 4}}, {8, {5, 5}}})),
-            "worse");
-        a.globalResults.addPredictor(yasper::ptr<Predictor>(good), "good");
+        const yasper::ptr<TablePredictor> best =
+            table_predictor("good", {{4, {3.5, 4.2}}, {6, {4.41, 4.87}}, {8, {5.52, 6.03}}});
+        good = best.get();
+        a.globalResults.addPredictor(table_predictor("failing", {}), "failing");
+        a.globalResults.addPredictor(table_predictor("worse", {{4, {3, 3}}, {6, {4, 4}}, {8, {5, 5}}}),
+                                     "worse");
+        a.globalResults.addPredictor(best, "good");
     }
 
     TempFolder folder{"kelvaro-road"};
@@ -278,8 +284,8 @@ TEST_F(AnalysisRoad, SecondAnalysisAppendsAndForgetsTheFirstSeriesName)
 TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
 {
     DataAnalyzer a(&settings, 12);
-    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("a", {})), "a");
-    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("b", {})), "b");
+    a.globalResults.addPredictor(table_predictor("a", {}), "a");
+    a.globalResults.addPredictor(table_predictor("b", {}), "b");
     const std::string path = writeSeries("sales.txt", salesFile);
     try {
         a.analyze(path);
@@ -297,8 +303,7 @@ TEST_F(AnalysisRoad, BestVariantWhoseTestingFailedIsPassedOverForTheFile)
 {
     DataAnalyzer a(&settings, 12);
     // Perfect on validation, but it cannot forecast from six values.
-    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("brittle", {{4, {3.5, 4}}})),
-                                 "brittle");
+    a.globalResults.addPredictor(table_predictor("brittle", {{4, {3.5, 4}}}), "brittle");
     addStandardVariants(a);
     const std::string path = writeSeries("sales.txt", salesFile);
     a.analyze(path);
@@ -309,8 +314,7 @@ TEST_F(AnalysisRoad, EveryOutputNamesTheSameBestWhenTheBestValidationFailsItsTes
 {
     DataAnalyzer a(&settings, 12);
     // Perfect on validation, but its testing refit on six values throws.
-    a.globalResults.addPredictor(yasper::ptr<Predictor>(new TablePredictor("brittle", {{4, {3.5, 4}}})),
-                                 "brittle");
+    a.globalResults.addPredictor(table_predictor("brittle", {{4, {3.5, 4}}}), "brittle");
     addStandardVariants(a);
     const std::string path = writeSeries("sales.txt", salesFile);
     a.analyze(path);
@@ -362,7 +366,7 @@ TEST(ResultOrder, WithATestingPartAFailedTestingGoesAfterEveryWorkingOne)
         SerieAnalyzer list(&settings);
         list.initializeData(doubleVector(8));
         for (const Entry& e : entries) {
-            list.addPredictor(yasper::ptr<Predictor>(new TablePredictor(e.name, {})), e.name);
+            list.addPredictor(table_predictor(e.name, {}), e.name);
             list.variantResults.back().validationError = e.validation;
             list.variantResults.back().testingError = e.testing;
         }
@@ -439,11 +443,11 @@ TEST(SerieReport, OneRecordPerEntryInListOrderDescriptionsPreparingTheirVariants
 {
     RecordingSettings settings;
     SerieAnalyzer list(&settings);
-    auto* table = new TablePredictor("table", {{3, {1}}});
+    const yasper::ptr<TablePredictor> table = table_predictor("table", {{3, {1}}});
     table->setValues({1, 2, 3});
-    list.addPredictor(yasper::ptr<Predictor>(table), "table");
+    list.addPredictor(table, "table");
     // Cannot be prepared on its values: its record ends after the name.
-    list.addPredictor(yasper::ptr<Predictor>(new TablePredictor("unready", {})), "unready");
+    list.addPredictor(table_predictor("unready", {}), "unready");
     list.variantResults[0].validationError = 0.5;
     list.variantResults[0].testingError = 0.25;
     std::ostringstream out;

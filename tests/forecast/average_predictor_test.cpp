@@ -16,8 +16,8 @@ using forecast_test::StubPredictor;
 
 TEST(AvgSerie, AveragesTheTwoForecastsOfEachHorizon)
 {
-    yasper::ptr<StubPredictor> one(new StubPredictor("a", {0, 0, 0, 1, 5}));
-    yasper::ptr<StubPredictor> two(new StubPredictor("b", {0, 0, 0, 3, 9}));
+    yasper::ptr<StubPredictor> one = yasper::make_ptr<StubPredictor>("a", doubleVector{0, 0, 0, 1, 5});
+    yasper::ptr<StubPredictor> two = yasper::make_ptr<StubPredictor>("b", doubleVector{0, 0, 0, 3, 9});
     wexal::AvgSerie avg(one, two);
     avg.setValues({7, 8, 9});
 
@@ -35,8 +35,8 @@ TEST(AvgSerie, AveragesTheTwoForecastsOfEachHorizon)
 
 TEST(AvgSerie, NewValuesReachBothPredictors)
 {
-    yasper::ptr<StubPredictor> one(new StubPredictor("a", {0, 0, 4, 0, 0, 6}));
-    yasper::ptr<StubPredictor> two(new StubPredictor("b", {0, 0, 8, 0, 0, 2}));
+    yasper::ptr<StubPredictor> one = yasper::make_ptr<StubPredictor>("a", doubleVector{0, 0, 4, 0, 0, 6});
+    yasper::ptr<StubPredictor> two = yasper::make_ptr<StubPredictor>("b", doubleVector{0, 0, 8, 0, 0, 2});
     wexal::AvgSerie avg(one, two);
     avg.setValues({1, 2});
     EXPECT_DOUBLE_EQ(avg.predict(0), 6.0);
@@ -48,8 +48,8 @@ TEST(AvgSerie, NewValuesReachBothPredictors)
 
 TEST(AvgSerie, FailuresOfEitherPredictorPassThrough)
 {
-    yasper::ptr<StubPredictor> one(new StubPredictor("a", {0, 0, 0, 1}));
-    yasper::ptr<StubPredictor> two(new StubPredictor("b", {0, 0, 0, 3}));
+    yasper::ptr<StubPredictor> one = yasper::make_ptr<StubPredictor>("a", doubleVector{0, 0, 0, 1});
+    yasper::ptr<StubPredictor> two = yasper::make_ptr<StubPredictor>("b", doubleVector{0, 0, 0, 3});
     one->failWhenPreparedOn = 3;
     wexal::AvgSerie avg(one, two);
     avg.setValues({7, 8, 9});

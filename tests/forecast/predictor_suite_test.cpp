@@ -96,9 +96,9 @@ TEST(LimitedSet, KeepsTheSmallestInTheirOrderOfArrival)
 TEST(LimitedSet, OfEqualLargestTheLastToComeGoesFirst)
 {
     limited_set<ValidationInfo, ValidationErrorComparator> kept(2);
-    yasper::ptr<Predictor> a(new StubPredictor("a", doubleVector(1)));
-    yasper::ptr<Predictor> b(new StubPredictor("b", doubleVector(1)));
-    yasper::ptr<Predictor> c(new StubPredictor("c", doubleVector(1)));
+    yasper::ptr<Predictor> a = yasper::make_ptr<StubPredictor>("a", doubleVector(1));
+    yasper::ptr<Predictor> b = yasper::make_ptr<StubPredictor>("b", doubleVector(1));
+    yasper::ptr<Predictor> c = yasper::make_ptr<StubPredictor>("c", doubleVector(1));
     kept.insert(ValidationInfo(a, 0.5));
     kept.insert(ValidationInfo(b, 0.5));
     kept.insert(ValidationInfo(c, 0.5));
@@ -344,7 +344,7 @@ TEST(TrendSeasonOptimizer, CombinesEachTrendWithItsBestSeason)
         (t < 48 ? learn[t] : valid[t - 48]) = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
     TrendSeasonOptimizer optimizer(learn, valid, &s);
     ValidationSet trends(5);
-    yasper::ptr<Predictor> a(new StubPredictor("A", forecast_test::ramp(60, 50)));
+    yasper::ptr<Predictor> a = yasper::make_ptr<StubPredictor>("A", forecast_test::ramp(60, 50));
     trends.insert(ValidationInfo(a, 0.25));
     LogCapture log;
     const std::vector<TrendSeasonValidationInfo> best = optimizer.combineWithBestSeasons(trends);

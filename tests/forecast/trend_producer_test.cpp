@@ -71,7 +71,7 @@ double triangular_component(const doubleVector& v, double origin, double h, unsi
 }
 
 struct TrendOverStub {
-    yasper::ptr<ComponentStub> stub{new ComponentStub};
+    yasper::ptr<ComponentStub> stub = yasper::make_ptr<ComponentStub>();
 };
 
 } // namespace
@@ -144,7 +144,7 @@ TEST(InverseFTransformTrend, TwoValuesGiveOneStoredComponent)
 
 TEST(InverseFTransformTrend, NamesAndDescribesItsComponentPredictor)
 {
-    yasper::ptr<ComponentStub> stub(new ComponentStub("Ling[S(t) --> S(t+1)]"));
+    yasper::ptr<ComponentStub> stub = yasper::make_ptr<ComponentStub>("Ling[S(t) --> S(t+1)]");
     InverseFTransformTrend trend(stub, 12);
     EXPECT_EQ(trend.getName(), "Inverse FT<Ling[S(t) --> S(t+1)]>");
 
@@ -158,7 +158,7 @@ TEST(InverseFTransformTrend, NamesAndDescribesItsComponentPredictor)
 
 TEST(ComponentTrend, LabelsOfTheKinds)
 {
-    yasper::ptr<ComponentStub> stub(new ComponentStub("P"));
+    yasper::ptr<ComponentStub> stub = yasper::make_ptr<ComponentStub>("P");
     struct Case {
         ComponentTrend* trend;
         const char* name;
@@ -245,7 +245,7 @@ TEST(ComponentTrend, PreparedAtOnceWhenItsComponentPredictorHoldsValues)
 
     // An empty component predictor leaves a new trend unprepared: it prepares
     // on its own values, here none.
-    yasper::ptr<ComponentStub> empty(new ComponentStub);
+    yasper::ptr<ComponentStub> empty = yasper::make_ptr<ComponentStub>();
     InverseFTransformTrend unprepared(empty, 12);
     EXPECT_THROW(unprepared.getTrendValue(0), std::invalid_argument);
 }

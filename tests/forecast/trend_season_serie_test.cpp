@@ -130,7 +130,7 @@ TEST(Decomposer, OffsetShiftsTheDetrendedSeries)
     for (unsigned i = 0; i < 30; ++i)
         v[i] = 2.0 + i;
     for (bool additive : {true, false}) {
-        yasper::ptr<LinearTrend> trend(new LinearTrend);
+        yasper::ptr<LinearTrend> trend = yasper::make_ptr<LinearTrend>();
         const yasper::ptr<Decomposer> d = make_decomposer(additive, 6);
         d->setTrend(trend);
         d->setValues(v);
@@ -236,7 +236,7 @@ TEST(TrendSeasonSerie, SeasonProducerForecastsTheDetrendedSeries)
         double level;
     };
     for (const Case& c : {Case{true, 100.0}, Case{false, 2.0}}) {
-        yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
+        yasper::ptr<SeasonProducer> season = yasper::make_ptr<SeasonProducer>(2, 12);
         TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(c.level), season,
                                  make_decomposer(c.additive, 0));
         variant.setValues(c.additive ? seasons + c.level : seasons * c.level);
@@ -258,7 +258,7 @@ TEST(TrendSeasonSerie, OffsetSeasonsCountFromTheOffset)
     doubleVector v(66);
     for (unsigned i = 0; i < 66; ++i)
         v[i] = 100.0 + (i < 6 ? -50.0 * i : fixture[i - 6]);
-    yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
+    yasper::ptr<SeasonProducer> season = yasper::make_ptr<SeasonProducer>(2, 12);
     TrendSeasonSerie variant(yasper::make_ptr<ConstantTrend>(100.0), season, make_decomposer(true, 6));
     variant.setValues(v);
     EXPECT_NEAR(variant.predict(0), 100.0 + fixture[60], 1e-7);
@@ -303,8 +303,8 @@ TEST(TrendSeasonSerie, DescriptionAsksDecomposerSeasonTrendInThisOrder)
 
 TEST(TrendSeasonSerie, GetTrendPreparesOnTheCurrentValues)
 {
-    yasper::ptr<ConstantTrend> trend(new ConstantTrend(1.0));
-    yasper::ptr<SeasonProducer> season(new SeasonProducer(2, 12));
+    yasper::ptr<ConstantTrend> trend = yasper::make_ptr<ConstantTrend>(1.0);
+    yasper::ptr<SeasonProducer> season = yasper::make_ptr<SeasonProducer>(2, 12);
     TrendSeasonSerie variant(trend, season, yasper::make_ptr<AdditiveDecomposer>(0));
 
     variant.setValues(sum_seasons(5));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,28 +9,18 @@
 
 #include <unistd.h>
 
+#include "tests/support/temp_folder.h"
+
 namespace
 {
 
 class StatmFile : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-statm-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& content) { return folder.write("statm", content); }
 
-    std::string write(const std::string& content)
-    {
-        const std::string path = (dir / "statm").string();
-        std::ofstream(path) << content;
-        return path;
-    }
-
-    std::filesystem::path dir;
+    TempFolder folder{"kelvaro-statm"};
+    const std::filesystem::path dir = folder.path();
 };
 
 } // namespace

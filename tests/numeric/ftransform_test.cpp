@@ -13,9 +13,8 @@ namespace
 {
 yasper::ptr<FuzzyCovering> triangular(double lo, double hi, unsigned parts)
 {
-    return yasper::ptr<FuzzyCovering>(
-        new FuzzyCovering(yasper::make_ptr<EquidistantPartition>(Interval(lo, hi), parts),
-                          yasper::make_ptr<FuzzyTriangCover>()));
+    return yasper::make_ptr<FuzzyCovering>(yasper::make_ptr<EquidistantPartition>(Interval(lo, hi), parts),
+                                           yasper::make_ptr<FuzzyTriangCover>());
 }
 
 struct FTransformWorked : testing::Test {

@@ -215,8 +215,8 @@ TEST(FTransformVector, SameComponentsAsTheTransformOverACovering)
 
         const double h = c.period / 2.0;
         const unsigned parts = static_cast<unsigned>(std::ceil((n - 1u) / h));
-        yasper::ptr<Partition> partition(
-            new EquidistantPartition(math::Interval(c.origin, c.origin + h * parts), parts));
+        yasper::ptr<Partition> partition =
+            yasper::make_ptr<EquidistantPartition>(math::Interval(c.origin, c.origin + h * parts), parts);
         FTransform general(
             {yasper::make_ptr<FuzzyCovering>(partition, yasper::make_ptr<FuzzyTriangCover>())});
         general.beginComputation();

@@ -51,7 +51,7 @@ TEST(FuzzyCovering, WorkedMemberships)
 
 TEST(FuzzyCovering, MembershipsAddUpToOneInsideTheDomain)
 {
-    const FuzzyCovering c(yasper::ptr<Partition>(new GeneralPartition({0, 1, 4, 4.5, 10})),
+    const FuzzyCovering c(yasper::make_ptr<GeneralPartition>(std::vector<double>{0, 1, 4, 4.5, 10}),
                           yasper::make_ptr<FuzzyTriangCover>());
     ASSERT_EQ(c.nCovers(), 5u);
     for (double x = 0; x <= 10; x += 0.125) {
@@ -69,8 +69,8 @@ TEST(FuzzyCovering, MembershipsAddUpToOneInsideTheDomain)
 
 TEST(FuzzyCovering, SharesPartitionAndShape)
 {
-    yasper::ptr<Partition> p(new EquidistantPartition(Interval(0, 1), 4));
-    yasper::ptr<FuzzyCover> s(new FuzzyTriangCover);
+    yasper::ptr<Partition> p = yasper::make_ptr<EquidistantPartition>(Interval(0, 1), 4);
+    yasper::ptr<FuzzyCover> s = yasper::make_ptr<FuzzyTriangCover>();
     {
         FuzzyCovering a(p, s), b(p, s);
         EXPECT_EQ(p.use_count(), 3);

@@ -9,41 +9,14 @@
 #include "rulebase/create_rulebase.h"
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
+#include "tests/rulebase/text_bases.h"
 
 namespace
 {
 
-typedef std::vector<std::string> Row;
-
-// A base of nAnt antecedents and one succedent, all on [low, high], as the
-// learning builds it.
-std::unique_ptr<CRuleBase> make_base(int nAnt, double low, double high)
-{
-    CUniverse universe(low, high, nAnt + 1);
-    std::vector<int> kinds(nAnt, 0);
-    kinds.push_back(1);
-    char** names = wexal::init_default_variable_names(nAnt + 1);
-    std::unique_ptr<CRuleBase> rb(new CRuleBase(nAnt, 1, names, kinds.data(), &universe, 301));
-    wexal::delete_variable_names(names, nAnt + 1);
-    return rb;
-}
-
-// Replaces the rules by these rows, in order, equal rows kept apart. A row
-// whose cell does not parse still becomes a rule.
-void set_rules(CRuleBase& rb, const std::vector<Row>& rows, const std::vector<bool>& active = {})
-{
-    Rules rules(false);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Rule rule(active.empty() || active[i]);
-        rule.terms = rows[i];
-        rules.insert(rule);
-    }
-    try {
-        rb.setRules(rules);
-    } catch (ESyntax* e) {
-        delete e;
-    }
-}
+using text_bases::makeBase;
+using text_bases::Row;
+using text_bases::setRules;
 
 std::vector<Row> rows_of(const CRuleBase& rb)
 {
@@ -103,8 +76,8 @@ TEST(RuleMerge, CellComparison)
         {"sm", "xyz", -1},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<CRuleBase> rb = make_base(1, 0, 10);
-        set_rules(*rb, {{c.a, "me"}, {c.b, "me"}});
+        std::unique_ptr<CRuleBase> rb = makeBase(1, 0, 10);
+        setRules(*rb, {{c.a, "me"}, {c.b, "me"}});
         const int result = rb->cmpExpressions(0, 0, 0, 1);
         if (c.expected == nonzero)
             EXPECT_NE(result, 0) << c.a << " vs " << c.b;
@@ -115,8 +88,8 @@ TEST(RuleMerge, CellComparison)
 
 TEST(RuleMerge, UnparsedCellDiffersEvenFromItself)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(1, 0, 10);
-    set_rules(*rb, {{"xyz", "me"}, {"xyz", "me"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(1, 0, 10);
+    setRules(*rb, {{"xyz", "me"}, {"xyz", "me"}});
     EXPECT_EQ(rb->cmpExpressions(0, 0, 0, 0), -1);
     EXPECT_EQ(rb->cmpExpressions(0, 0, 0, 1), -1);
     // So two rules of equal texts are not identical.
@@ -126,20 +99,20 @@ TEST(RuleMerge, UnparsedCellDiffersEvenFromItself)
 
 TEST(RuleMerge, CellsOfDifferentVariables)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "ex sm", "sm"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "ex sm", "sm"}});
     EXPECT_EQ(rb->cmpExpressions(0, 0, 1, 0), 2);
     EXPECT_EQ(rb->cmpExpressions(1, 0, -1, 0), 1);
 }
 
 TEST(RuleMerge, RuleRelations)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "me", "sm"},      // 0
-                    {"sm", "me", "bi"},      // 1: inconsistent with 0
-                    {"bi", "me", "sm"},      // 2: other antecedents, same succedent
-                    {"bi", "bi", "bi"},      // 3: both differ
-                    {"small", "me", "sm"}}); // 4: identical in meaning to 0
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "me", "sm"},      // 0
+                   {"sm", "me", "bi"},      // 1: inconsistent with 0
+                   {"bi", "me", "sm"},      // 2: other antecedents, same succedent
+                   {"bi", "bi", "bi"},      // 3: both differ
+                   {"small", "me", "sm"}}); // 4: identical in meaning to 0
     struct Case {
         int a, b, type, expected;
     };
@@ -156,14 +129,14 @@ TEST(RuleMerge, RuleRelations)
 // relation built from cmpExpressions on every pair.
 TEST(RuleMerge, RelationAgreesWithCellComparison)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "me", "sm"},
-                    {"small", "medium", "bi"},
-                    {"ex sm", "me", "xyz"},
-                    {"xyz", "me", "sm"},
-                    {"ze", "ze", "about 3"},
-                    {"ze", "ze", "about 3"},
-                    {"sm", "me", "sm"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "me", "sm"},
+                   {"small", "medium", "bi"},
+                   {"ex sm", "me", "xyz"},
+                   {"xyz", "me", "sm"},
+                   {"ze", "ze", "about 3"},
+                   {"ze", "ze", "about 3"},
+                   {"sm", "me", "sm"}});
     const int n = rb->nRules();
     for (int type : {-1, 0, 1, 2, 3}) {
         for (int a = 0; a < n; ++a) {
@@ -190,13 +163,13 @@ TEST(RuleMerge, RelationAgreesWithCellComparison)
 
 TEST(RuleMerge, GroupsComeInOrderOfTheirFirstRule)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "me", "sm"},
-                    {"bi", "bi", "bi"},
-                    {"sm", "me", "bi"},
-                    {"bi", "bi", "sm"},
-                    {"me", "me", "me"},
-                    {"sm", "me", "me"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "me", "sm"},
+                   {"bi", "bi", "bi"},
+                   {"sm", "me", "bi"},
+                   {"bi", "bi", "sm"},
+                   {"me", "me", "me"},
+                   {"sm", "me", "me"}});
     const std::vector<std::vector<int>> expected = {{0, 2, 5}, {1, 3}};
     EXPECT_EQ(take_groups(rb->findIdenticalRules(1)), expected);
     // Identical rules: none here.
@@ -206,9 +179,9 @@ TEST(RuleMerge, GroupsComeInOrderOfTheirFirstRule)
 
 TEST(RuleMerge, MembersAreComparedWithTheFirstOnly)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(1, 0, 10);
+    std::unique_ptr<CRuleBase> rb = makeBase(1, 0, 10);
     // Rules 1 and 2 agree with each other, but both differ from rule 0.
-    set_rules(*rb, {{"sm", "sm"}, {"sm", "bi"}, {"sm", "bi"}});
+    setRules(*rb, {{"sm", "sm"}, {"sm", "bi"}, {"sm", "bi"}});
     const std::vector<std::vector<int>> expected = {{0, 1, 2}};
     EXPECT_EQ(take_groups(rb->findIdenticalRules(1)), expected);
 }
@@ -230,12 +203,12 @@ TEST(RuleMerge, GroupsFollowThePairwiseRelation)
         const int n = 2 + static_cast<int>(draw(80));
         // Few distinct words, so that groups form.
         const unsigned vocabulary = 2 + draw(7);
-        std::unique_ptr<CRuleBase> rb = make_base(nAnt, trial % 2 ? -10 : 0, 10);
+        std::unique_ptr<CRuleBase> rb = makeBase(nAnt, trial % 2 ? -10 : 0, 10);
         std::vector<Row> rows(n);
         for (Row& row : rows)
             for (int c = 0; c <= nAnt; ++c)
                 row.push_back(words[draw(vocabulary)]);
-        set_rules(*rb, rows);
+        setRules(*rb, rows);
         ASSERT_EQ(rb->nRules(), n);
         for (int type : {-1, 0, 1, 2, 5}) {
             std::vector<std::vector<int>> expected;
@@ -260,8 +233,8 @@ TEST(RuleMerge, GroupsFollowThePairwiseRelation)
 
 TEST(RuleMerge, InconsistentPairMergesIntoOneRuleFirst)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"bi", "bi", "me"}, {"sm", "me", "sm"}, {"sm", "me", "bi"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"bi", "bi", "me"}, {"sm", "me", "sm"}, {"sm", "me", "bi"}});
     EXPECT_EQ(rb->mergeInconsistentRules(0), 1);
     const std::vector<Row> expected = {{"sm", "me", "about 4.632961"}, {"bi", "bi", "me"}};
     EXPECT_EQ(rows_of(*rb), expected);
@@ -271,8 +244,8 @@ TEST(RuleMerge, InconsistentPairMergesIntoOneRuleFirst)
 
 TEST(RuleMerge, BipolarContextNegatesTheNegativeSide)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(1, -10, 10);
-    set_rules(*rb, {{"sm", "bi"}, {"sm", "-sm"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(1, -10, 10);
+    setRules(*rb, {{"sm", "bi"}, {"sm", "-sm"}});
     EXPECT_EQ(rb->mergeInconsistentRules(0), 1);
     const std::vector<Row> expected = {{"sm", "about 3.441795"}};
     EXPECT_EQ(rows_of(*rb), expected);
@@ -280,9 +253,9 @@ TEST(RuleMerge, BipolarContextNegatesTheNegativeSide)
 
 TEST(RuleMerge, NothingToMergeLeavesTheRules)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
     const std::vector<Row> rows = {{"sm", "me", "sm"}, {"bi", "me", "sm"}};
-    set_rules(*rb, rows, {true, false});
+    setRules(*rb, rows, {true, false});
     EXPECT_EQ(rb->mergeInconsistentRules(0), 0);
     EXPECT_EQ(rows_of(*rb), rows);
     EXPECT_EQ(rb->m_active[1], 0);
@@ -290,8 +263,8 @@ TEST(RuleMerge, NothingToMergeLeavesTheRules)
 
 TEST(RuleMerge, GroupTakesTheAntecedentTextsOfItsLastMember)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "me", "sm"}, {"small", "me", "bi"}, {"small", "medium", "me"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "me", "sm"}, {"small", "me", "bi"}, {"small", "medium", "me"}});
     EXPECT_EQ(rb->mergeInconsistentRules(0), 1);
     ASSERT_EQ(rb->nRules(), 1);
     EXPECT_STREQ(rb->getAntExpression(0, 0), "small");
@@ -301,8 +274,8 @@ TEST(RuleMerge, GroupTakesTheAntecedentTextsOfItsLastMember)
 
 TEST(RuleMerge, RuleEqualInMeaningToTheFirstStaysBeside)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "me", "sm"}, {"sm", "me", "bi"}, {"small", "me", "small"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "me", "sm"}, {"sm", "me", "bi"}, {"small", "me", "small"}});
     EXPECT_EQ(rb->mergeInconsistentRules(0), 1);
     const std::vector<Row> expected = {{"sm", "me", "about 4.632961"}, {"small", "me", "small"}};
     EXPECT_EQ(rows_of(*rb), expected);
@@ -310,8 +283,8 @@ TEST(RuleMerge, RuleEqualInMeaningToTheFirstStaysBeside)
 
 TEST(RuleMerge, MergingMakesEveryRuleActive)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(1, 0, 10);
-    set_rules(*rb, {{"sm", "sm"}, {"sm", "bi"}, {"bi", "me"}}, {false, true, false});
+    std::unique_ptr<CRuleBase> rb = makeBase(1, 0, 10);
+    setRules(*rb, {{"sm", "sm"}, {"sm", "bi"}, {"bi", "me"}}, {false, true, false});
     EXPECT_EQ(rb->mergeInconsistentRules(0), 1);
     ASSERT_EQ(rb->nRules(), 2);
     EXPECT_EQ(rb->m_active[0], 1);
@@ -320,31 +293,37 @@ TEST(RuleMerge, MergingMakesEveryRuleActive)
 
 TEST(RuleMerge, SuccedentWithoutEvaluativeTermIsReported)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(1, 0, 10);
+    std::unique_ptr<CRuleBase> rb = makeBase(1, 0, 10);
     const std::vector<Row> rows = {{"sm", "about 3"}, {"sm", "bi"}};
-    set_rules(*rb, rows);
-    EXPECT_THROW(rb->mergeInconsistentRules(0), std::invalid_argument);
+    setRules(*rb, rows);
+    try {
+        rb->mergeInconsistentRules(0);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "Cannot merge rules with the succedent \"about 3\": it is no evaluative expression.");
+    }
     EXPECT_EQ(rows_of(*rb), rows);
 }
 
 TEST(RuleListing, TableRows)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "me", "bi"}, {"ve bi", "ze", "sm"}}, {true, false});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "me", "bi"}, {"ve bi", "ze", "sm"}}, {true, false});
     EXPECT_EQ(rb->getRules(), "\t1\t&\tsm\t&\tme\t&\t$\\longrightarrow$\t&\tbi\\\\\n"
                               "\t2\t&\t#ve bi\t&\tze\t&\t$\\longrightarrow$\t&\tsm\\\\\n");
 }
 
 TEST(RuleListing, NoRulesGiveTheEmptyText)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
     EXPECT_EQ(rb->getRules(), "");
 }
 
 TEST(RuleListing, OneLineForm)
 {
-    std::unique_ptr<CRuleBase> rb = make_base(2, 0, 10);
-    set_rules(*rb, {{"sm", "ml me", "bi"}});
+    std::unique_ptr<CRuleBase> rb = makeBase(2, 0, 10);
+    setRules(*rb, {{"sm", "ml me", "bi"}});
     char line[64];
     EXPECT_EQ(rb->rule2str(0, line), 0);
     EXPECT_STREQ(line, "sm | ml me => bi");

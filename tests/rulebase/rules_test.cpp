@@ -223,5 +223,10 @@ TEST(RulesFile, UnwritablePathThrows)
     std::string path = folder.file("no_such_folder/rules.txt");
     Rules rules(true);
     rules.insert(make_rule({"sm", "bi"}));
-    EXPECT_THROW(rules.writeToFile(path.c_str()), std::runtime_error);
+    try {
+        rules.writeToFile(path.c_str());
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open the file for writing: " + path + ".");
+    }
 }
