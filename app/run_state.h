@@ -1,7 +1,7 @@
 #pragma once
 // Whether a computation or batch is running, for the handlers that must not
-// start anything over it (Open, Batch): the Compute button's label is the
-// running state.
+// start anything over it or read its half-made results (Open, Batch and the
+// saves): the Compute button's label is the running state.
 
 class TSFrame;
 

@@ -8,6 +8,7 @@
 #include "app/drawn_position.h"
 #include "app/file_choice.h"
 #include "app/plot_ctrl_custom.h"
+#include "app/run_state.h"
 #include "app/saved_results.h"
 #include "app/ts_prediction_app.h"
 
@@ -67,6 +68,8 @@ bool HasResults(const TSFrameMain& frame)
 
 void TSFrameMain::SaveAll()
 {
+    if (RefuseWhileRunning(*this))
+        return;
     if (!analyzer || !AskSaveName(*this))
         return;
     SavePredictions(wxString(fileName.c_str(), wxConvFile));
@@ -74,6 +77,8 @@ void TSFrameMain::SaveAll()
 
 void TSFrameMain::SaveSel()
 {
+    if (RefuseWhileRunning(*this))
+        return;
     if (!analyzer || !AskSaveName(*this))
         return;
     const int a = plot ? plot->GetActiveIndex() : -1;

@@ -196,20 +196,33 @@ TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
     }
 }
 
-TEST_F(FileCommandsTest, OpenAndBatchAreRefusedWhileARunIsInProgress)
+TEST_F(FileCommandsTest, FileCommandsAreRefusedWhileARunIsInProgress)
 {
     OpenAndCompute(false);
+    plot->SetActiveIndex(1, false);
     const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
+    const std::size_t asked = files.titles.size();
+    // A save during a run would pair the running analysis with the chart of
+    // the one before.
+    const struct {
+        const char* name;
+        void (TSFrameMain::*command)();
+    } commands[] = {
+        {"Open", &TSFrameMain::OpenFile},
+        {"Batch", &TSFrameMain::BatchProcess},
+        {"Save all", &TSFrameMain::SaveAll},
+        {"Save selected", &TSFrameMain::SaveSel},
+    };
     frame->startComputation();
-    frame->OpenFile();
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0),
-              "A computation is running: press Stop, or wait for it to end.");
-    frame->SetStatusText("");
-    frame->BatchProcess();
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0),
-              "A computation is running: press Stop, or wait for it to end.");
-    EXPECT_TRUE(files.titles.size() == 1u) << "no dialog was asked for";
-    EXPECT_EQ(frame->analyzer.get(), analyzer);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        frame->SetStatusText("");
+        (frame->*c.command)();
+        EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0),
+                  "A computation is running: press Stop, or wait for it to end.");
+        EXPECT_EQ(files.titles.size(), asked) << "a dialog was asked for";
+        EXPECT_EQ(frame->analyzer.get(), analyzer);
+    }
     frame->endComputation();
 }
 
