@@ -173,15 +173,24 @@ TEST(PhasedAnalysis, AirlinePassengersWithWindowDefaults)
     EXPECT_EQ(count, 5);
 }
 
-TEST(PhasedAnalysis, ATestingPartIsJudgedAfterTheValidationPart)
+// Twenty values: 13 to learn from, 4 to validate and 3 to test on.
+class PhasedTesting : public ::testing::Test
 {
+  protected:
+    PhasedTesting()
+    {
+        apply_window_defaults(s);
+        s.nValidation = 4;
+        s.nTesting = 3;
+        results.initializeData(truth);
+    }
     QuietSettings s;
-    apply_window_defaults(s);
-    s.nValidation = 4;
-    s.nTesting = 3;
     const doubleVector truth = forecast_test::ramp(20);
-    SerieAnalyzer results(&s);
-    results.initializeData(truth);
+    SerieAnalyzer results{&s};
+};
+
+TEST_F(PhasedTesting, ATestingPartIsJudgedAfterTheValidationPart)
+{
     auto* exact = new StubPredictor("exact", truth, 1.0);
     auto* off = new StubPredictor("off", truth, 1.1);
     std::vector<TrendSeasonValidationInfo> list;
@@ -227,15 +236,8 @@ TEST(PhasedAnalysis, WithoutATestingPartNothingIsForecast)
     EXPECT_THROW(results.testPredictors({}), std::invalid_argument);
 }
 
-TEST(PhasedAnalysis, AVariantThatFailsItsTestingEndsTheTestWithItsError)
+TEST_F(PhasedTesting, AVariantThatFailsItsTestingEndsTheTestWithItsError)
 {
-    QuietSettings s;
-    apply_window_defaults(s);
-    s.nValidation = 4;
-    s.nTesting = 3;
-    const doubleVector truth = forecast_test::ramp(20);
-    SerieAnalyzer results(&s);
-    results.initializeData(truth);
     auto* brittle = new StubPredictor("brittle", truth);
     // It learns from the learning and validation values before its testing.
     brittle->failWhenPreparedOn = 17;
