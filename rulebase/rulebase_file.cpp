@@ -580,6 +580,22 @@ string userTermBlock(const CUserTerm& term)
 
 bool written(std::FILE* f, const string& text) { return std::fputs(text.c_str(), f) >= 0; }
 
+// Where a variable's block stands in the file: the antecedents first, then
+// the succedents, each in its own order.
+int file_position(const CRuleBase& rb, int v) { return v >= 0 ? v : rb.nAntVar() + (-1 - v); }
+
+// The variable whose settings the block of v names as its alias: the first in
+// the search order that holds the same settings and whose block stands
+// before v's, since the reader knows only the variables read so far. For
+// every alias that could be read back this is the search order's own choice.
+int alias_in_file(const CRuleBase& rb, CSettings* settings, int v)
+{
+    for (int i = rb.minVarIndex(); i <= rb.maxVarIndex(); ++i)
+        if (i != v && rb.getVarSet(i) == settings && file_position(rb, i) < file_position(rb, v))
+            return i;
+    return CRuleBase::noVariable;
+}
+
 } // namespace
 
 int addUserTerm(char* text, int, double low, double high, CBasicSettings* settings)
@@ -746,7 +762,7 @@ int CRuleBase::writeFVar(std::FILE* f, int side, int n)
     out += string(" name=") + getVarName(v) + "\n";
 
     CSettings* settings = getVarSet(v);
-    const int alias = aliasBase(settings, v);
+    const int alias = alias_in_file(*this, settings, v);
     if (alias != noVariable) {
         out += string(" settings=alias(") + getVarName(alias) + ")\n";
     } else {

@@ -754,20 +754,53 @@ TEST_F(RuleBaseFile, UserTermsOfTriangSettingsAreReadButNotWritten)
     EXPECT_TRUE(refusal(path("saved.rb")).thrown);
 }
 
-TEST_F(RuleBaseFile, SharedSettingsThatComeLaterCannotBeReadBack)
+TEST_F(RuleBaseFile, SettingsSharedWithALaterBlockAreNamedWhereTheyCanBeReadBack)
 {
-    // An antecedent sharing settings with a succedent is written as its alias.
-    auto rb = std::make_unique<CRuleBase>();
-    rb->m_infMethod = LLogInfPreCrisp;
-    auto* s = new CLinguisticSettings(0, 1);
-    addVariable(*rb, "x", s, 11, true);
-    addVariable(*rb, "y", s, 11, false);
-    setRules(*rb, {{"sm", "bi"}});
-    const std::string text = saved(*rb);
-    EXPECT_NE(text.find("AntVariable1\n name=x\n settings=alias(y)\nEnd_AntVariable1"), std::string::npos);
-    const Refusal r = refusal(path("saved.rb"));
-    EXPECT_EQ(r.message, "alias to nonexistent variable ");
-    EXPECT_EQ(r.text.substr(0, 9), "alias(y)\n");
+    // The reader knows only the blocks before: an alias names one of those,
+    // so a base whose antecedent shares settings with a succedent, or whose
+    // succedents share them, reads back sharing them again.
+    struct Case {
+        const char* label;
+        std::vector<std::pair<const char*, bool>> variables; // name, antecedent
+        bool antecedentShares;
+        std::vector<std::string> rule;
+        const char* fullBlock;
+        const char* aliasBlock;
+        int partner; // the variable the last succedent shares settings with
+    } const cases[] = {
+        {"antecedent and succedent",
+         {{"x", true}, {"y", false}},
+         true,
+         {"sm", "bi"},
+         "AntVariable1\n name=x\n settings=linguistic\n",
+         "SucVariable1\n name=y\n settings=alias(x)\nEnd_SucVariable1",
+         0},
+        {"two succedents",
+         {{"x", true}, {"y1", false}, {"y2", false}},
+         false,
+         {"sm", "bi", "me"},
+         "SucVariable1\n name=y1\n settings=linguistic\n",
+         "SucVariable2\n name=y2\n settings=alias(y1)\nEnd_SucVariable2",
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = LLogInfPreCrisp;
+        CLinguisticSettings* shared = new CLinguisticSettings(0, 1);
+        for (const auto& [name, antecedent] : c.variables) {
+            CSettings* settings = antecedent && !c.antecedentShares ? new CLinguisticSettings(0, 1) : shared;
+            addVariable(*rb, name, settings, 11, antecedent);
+        }
+        setRules(*rb, {c.rule});
+        const std::string text = saved(*rb);
+        EXPECT_NE(text.find(c.fullBlock), std::string::npos) << text;
+        EXPECT_NE(text.find(c.aliasBlock), std::string::npos) << text;
+        expectRoundTrip(*rb, c.label);
+        std::unique_ptr<CRuleBase> back = read(path("saved.rb"));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getVarSet(CRuleBase::sucVarIndex(back->nSucVar() - 1)), back->getVarSet(c.partner));
+    }
 }
 
 TEST_F(RuleBaseFile, ABaseWithoutRulesIsWrittenButNotRead)
