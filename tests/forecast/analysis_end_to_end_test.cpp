@@ -16,36 +16,16 @@
 
 #include "numeric/formatting.h"
 #include "numeric/serie_helpers.h"
+#include "tests/forecast/result_lines.h"
 #include "tests/forecast/window_defaults.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
 
 using namespace wexal;
 using forecast_test::apply_window_defaults;
+using forecast_test::comma_values;
+using forecast_test::lines_of;
 using forecast_test::QuietSettings;
-
-namespace
-{
-
-std::vector<std::string> lines_of(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-doubleVector comma_values(const std::string& line)
-{
-    std::istringstream in(line);
-    in >> decimal_point(',');
-    doubleVector v;
-    load_all_data(in, v);
-    return v;
-}
-
-} // namespace
 
 TEST(AnalysisEndToEnd, AirlinePassengersWithWindowDefaults)
 {

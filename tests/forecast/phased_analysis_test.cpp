@@ -29,10 +29,15 @@
 #include "numeric/serie_helpers.h"
 #include "rulebase/rulebase.h"
 #include "tests/forecast/forecast_test_support.h"
+#include "tests/forecast/result_lines.h"
 #include "tests/forecast/window_defaults.h"
+#include "tests/support/stream_capture.h"
+#include "tests/support/temp_folder.h"
 
 using namespace wexal;
 using forecast_test::apply_window_defaults;
+using forecast_test::comma_values;
+using forecast_test::lines_of;
 using forecast_test::QuietSettings;
 using forecast_test::StubPredictor;
 
@@ -41,57 +46,13 @@ namespace fs = std::filesystem;
 namespace
 {
 
-class TempDir
-{
-  public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kelvaro-phased-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        path = pattern;
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    fs::path path;
-};
-
 // The engine's log and standard output, kept while the object lives.
-class Quiet
-{
-  public:
-    Quiet() : oldLog(std::clog.rdbuf(log.rdbuf())), oldOut(std::cout.rdbuf(out.rdbuf())) {}
-    ~Quiet()
-    {
-        std::clog.rdbuf(oldLog);
-        std::cout.rdbuf(oldOut);
-    }
-    std::ostringstream log, out;
-
-  private:
-    std::streambuf* oldLog;
-    std::streambuf* oldOut;
+struct Quiet {
+    StreamCapture log{std::clog};
+    StreamCapture out{std::cout};
 };
 
-std::vector<std::string> lines_of(const std::string& path)
-{
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-doubleVector comma_values(const std::string& line)
-{
-    std::istringstream in(line);
-    in >> decimal_point(',');
-    doubleVector v;
-    load_all_data(in, v);
-    return v;
-}
-
-std::string airpassengers(const TempDir& dir)
+std::string airpassengers(const TempFolder& dir)
 {
     const std::string path = dir.file("airpassengers.txt");
     fs::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path);
@@ -102,7 +63,7 @@ std::string airpassengers(const TempDir& dir)
 
 TEST(PhasedAnalysis, AirlinePassengersWithWindowDefaults)
 {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = airpassengers(dir);
     QuietSettings s;
     apply_window_defaults(s);
@@ -115,8 +76,8 @@ TEST(PhasedAnalysis, AirlinePassengersWithWindowDefaults)
     {
         Quiet quiet;
         a->phaseAnalyze(path);
-        log = quiet.log.str();
-        EXPECT_EQ(quiet.out.str(), "\n");
+        log = quiet.log.text();
+        EXPECT_EQ(quiet.out.text(), "\n");
     }
     ASSERT_EQ(a->analysedSeries.size(), 1u);
     const SerieInfo& info = a->analysedSeries[0];
@@ -215,7 +176,7 @@ TEST_F(PhasedTesting, ATestingPartIsJudgedAfterTheValidationPart)
     std::ostringstream want;
     want << "\ntesting exact testing error: 0\ntesting off testing error: "
          << results.variantResults[0].testingError << "\n";
-    EXPECT_EQ(quiet.log.str(), want.str());
+    EXPECT_EQ(quiet.log.text(), want.str());
 }
 
 TEST(PhasedAnalysis, WithoutATestingPartNothingIsForecast)
@@ -232,7 +193,7 @@ TEST(PhasedAnalysis, WithoutATestingPartNothingIsForecast)
     ASSERT_EQ(results.variantResults.size(), 1u);
     EXPECT_EQ(results.variantResults[0].testingError, -1.0);
     EXPECT_TRUE(stub->asked.empty());
-    EXPECT_EQ(quiet.log.str(), "");
+    EXPECT_EQ(quiet.log.text(), "");
     EXPECT_THROW(results.testPredictors({}), std::invalid_argument);
 }
 
@@ -250,7 +211,7 @@ TEST_F(PhasedTesting, AVariantThatFailsItsTestingEndsTheTestWithItsError)
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "learning failed");
     }
-    EXPECT_EQ(quiet.log.str(), "\ntesting fine testing error: 0\ntesting brittle");
+    EXPECT_EQ(quiet.log.text(), "\ntesting fine testing error: 0\ntesting brittle");
 }
 
 TEST(PhasedAnalysis, FailuresReachTheCallerAndWriteNothing)
@@ -264,7 +225,7 @@ TEST(PhasedAnalysis, FailuresReachTheCallerAndWriteNothing)
         {"a zero base width", 18, 0, 0},
     };
     for (const Case& c : cases) {
-        TempDir dir;
+        TempFolder dir;
         const std::string path = airpassengers(dir);
         QuietSettings s;
         apply_window_defaults(s);
@@ -288,7 +249,7 @@ TEST(PhasedAnalysis, TheSizesAreTakenAtTheStart)
       public:
         void watchGUI() override { nTesting = 12; }
     };
-    TempDir dir;
+    TempFolder dir;
     const std::string path = airpassengers(dir);
     Refilling s;
     apply_window_defaults(s);
@@ -309,15 +270,9 @@ namespace
 
 // Works in a temporary folder, since the learning matrix goes to the
 // working directory.
-class InFolder
-{
-  public:
-    InFolder() : old(fs::current_path()) { fs::current_path(dir.path); }
-    ~InFolder() { fs::current_path(old); }
-    TempDir dir;
-
-  private:
-    fs::path old;
+struct InFolder {
+    TempFolder dir;
+    WorkingFolder working{dir.path()};
 };
 
 doubleVector season_values(unsigned n)

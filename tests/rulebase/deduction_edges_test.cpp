@@ -14,6 +14,7 @@
 #include "rulebase/rulebase.h"
 #include "rulebase/rules.h"
 #include "tests/rulebase/method_test_bases.h"
+#include "tests/rulebase/text_bases.h"
 
 using namespace method_test;
 
@@ -72,20 +73,8 @@ namespace
 // texts set by hand: sm -> sm, ve sm -> bi, bi -> bi, ve bi -> sm.
 std::unique_ptr<CRuleBase> hedgedBase()
 {
-    TInterval contexts[] = {{0, 10}, {0, 10}};
-    CUniverse universe(contexts, 2);
-    std::string x = "x", y = "y";
-    char* names[] = {&x[0], &y[0]};
-    int kinds[] = {0, 1};
-    std::unique_ptr<CRuleBase> rb(new CRuleBase(1, 1, names, kinds, &universe, 301));
-    Rules rules(false);
-    const char* rows[][2] = {{"sm", "sm"}, {"ve sm", "bi"}, {"bi", "bi"}, {"ve bi", "sm"}};
-    for (const auto& row : rows) {
-        Rule rule(true);
-        rule.terms = {row[0], row[1]};
-        rules.insert(rule);
-    }
-    rb->setRules(rules);
+    std::unique_ptr<CRuleBase> rb = text_bases::makeBase(1);
+    text_bases::setRules(*rb, {{"sm", "sm"}, {"ve sm", "bi"}, {"bi", "bi"}, {"ve bi", "sm"}});
     return rb;
 }
 

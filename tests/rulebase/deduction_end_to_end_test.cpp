@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fuzzy/universe.h"
 #include "rulebase/rulebase.h"
-#include "rulebase/rules.h"
+#include "tests/rulebase/text_bases.h"
 
 namespace
 {
@@ -19,19 +18,8 @@ namespace
 // k / 30), rules sm -> sm and bi -> bi.
 std::unique_ptr<CRuleBase> smallBigBase()
 {
-    TInterval contexts[] = {{0, 10}, {0, 10}};
-    CUniverse universe(contexts, 2);
-    std::string x = "x", y = "y";
-    char* names[] = {&x[0], &y[0]};
-    int kinds[] = {0, 1};
-    std::unique_ptr<CRuleBase> rb(new CRuleBase(1, 1, names, kinds, &universe, 301));
-    Rules rules(true);
-    for (const char* term : {"sm", "bi"}) {
-        Rule rule(true);
-        rule.terms = {term, term};
-        rules.insert(rule);
-    }
-    rb->setRules(rules);
+    std::unique_ptr<CRuleBase> rb = text_bases::makeBase(1);
+    text_bases::setRules(*rb, {{"sm", "sm"}, {"bi", "bi"}});
     return rb;
 }
 
