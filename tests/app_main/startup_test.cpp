@@ -26,6 +26,7 @@
 #include "app/tsframe_main.h"
 #include "fuzzy/syntax_error.h"
 #include "numeric/formatting.h"
+#include "tests/support/display_retry.h"
 
 namespace
 {
@@ -213,8 +214,11 @@ int main(int argc, char** argv)
     // connection to its bus.
     setenv("NO_AT_BRIDGE", "1", 1);
     wxApp::SetInstance(new wxTSPredictionApp);
-    if (!wxEntryStart(argc, argv))
+    if (!wxEntryStart(argc, argv)) {
+        wx_test::RunAgainWhileTheDisplayRefuses();
+        std::fprintf(stderr, "the toolkit could not start on display %s\n", std::getenv("DISPLAY"));
         return 2;
+    }
     wxSetAssertHandler(&failOnAssert);
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();

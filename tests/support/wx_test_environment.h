@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/display_retry.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -49,6 +51,7 @@ class Environment : public ::testing::Environment
         // A GUI application object; without one the toolkit starts as a console program.
         wxApp::SetInstance(new wxApp);
         if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+            RunAgainWhileTheDisplayRefuses();
             std::fprintf(stderr, "the toolkit could not start on display %s\n", std::getenv("DISPLAY"));
             std::exit(2);
         }
