@@ -19,11 +19,12 @@ int read_operand(CBasicSettings& settings, char*& cursor, const char* start, con
     int term = settings.getTermI(cursor);
     if (term >= 0)
         return term;
+    // One sign, as before a number: a '-' right after a '+' is the opposite
+    // sign before the term, refused below like a '+' after a '-'.
     if (*cursor == '+') {
         sign = 1;
         ++cursor;
-    }
-    if (*cursor == '-') {
+    } else if (*cursor == '-') {
         sign = -1;
         ++cursor;
     }

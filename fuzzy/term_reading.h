@@ -12,7 +12,7 @@ class CBasicSettings;
 // unary word is carried to just before the term by writing it into the text
 // (so "- ve sm" and "-ve sm" both go on as "-sm"); start is where the
 // writable text begins. Throws ESyntax "bad sign" when the opposite sign
-// stands before the term, with the position from start and errorText as its
-// text.
+// stands before the term, also right after the first ("+-sm"), with the
+// position from start and errorText as its text.
 int read_operand(CBasicSettings& settings, char*& cursor, const char* start, const char* errorText, int& mod,
                  int& sign);

@@ -414,7 +414,7 @@ TEST(LinguisticSettings, Str2LingTerm)
     } cases[] = {
         {"-ve sm", 0, 0, ve, -1},  {"- ve sm", 0, 0, ve, -1},         {"+big", 0, 2, none, 0},
         {"not bi", 0, 2, none, 0}, {"ve sm and bi", 0, 0, ve, 0},     {"very small", 0, 0, ve, 0},
-        {"ex  bi", 0, 2, ex, 0},   {"-ze", 0, 3, none, -1},           {"+-ml me", 0, 1, ml, -1},
+        {"ex  bi", 0, 2, ex, 0},   {"-ze", 0, 3, none, -1},           {"- ml me", 0, 1, ml, -1},
         {"vr sm", 0, 0, vr, 0},    {"quite roughly sm", 0, 0, qr, 0},
     };
     for (const Case& c : cases) {
@@ -439,16 +439,23 @@ TEST(LinguisticSettings, Str2LingTerm)
 TEST(LinguisticSettings, Str2LingTermBadSign)
 {
     CLinguisticSettings s(-10, 10);
-    char text[] = "+ve -sm";
-    CLingTerm record;
-    try {
-        s.str2lingTerm(text, record);
-        ADD_FAILURE() << "no error";
-    } catch (ESyntax* e) {
-        std::unique_ptr<ESyntax> owned(e);
-        EXPECT_STREQ(e->m_message, "bad sign");
-        EXPECT_EQ(e->m_position, 4);
-        EXPECT_STREQ(e->m_text, "+ve -sm");
+    // The opposite sign before the term, after a hedge or right after the first.
+    const struct {
+        const char* text;
+        int position;
+    } cases[] = {{"+ve -sm", 4}, {"+-ml me", 1}};
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        CLingTerm record;
+        try {
+            s.str2lingTerm(&text[0], record);
+            ADD_FAILURE() << "no error: " << c.text;
+        } catch (ESyntax* e) {
+            std::unique_ptr<ESyntax> owned(e);
+            EXPECT_STREQ(e->m_message, "bad sign") << c.text;
+            EXPECT_EQ(e->m_position, c.position) << c.text;
+            EXPECT_STREQ(e->m_text, c.text);
+        }
     }
 }
 
