@@ -335,8 +335,9 @@ class CRuleBase
     // per variable, antecedents first: 1 antecedent, 2 succedent; null keeps
     // every variable in its place). Every rule taken is active; the meanings
     // are left to the next update. Throws std::invalid_argument, making
-    // nothing, for a role other than 0, 1 or 2 and for a chosen variable
-    // whose settings are neither linguistic, triang nor linear combinations.
+    // nothing, for a role other than 0, 1 or 2, for a chosen variable whose
+    // settings are neither linguistic, triang nor linear combinations, and
+    // for role 1 of a variable of linear combinations.
     CRuleBase* createDescriptionFrom(int* rules, int* roles) const;
 
     static const TInfMethodRow m_infTable[infTableSize];

@@ -268,6 +268,11 @@ CRuleBase* CRuleBase::createDescriptionFrom(int* rules, int* roles) const
             throw std::invalid_argument("The role of variable " + std::to_string(e + 1) + " is " +
                                         std::to_string(role[e]) + ": 0 leaves it out, 1 makes it an " +
                                         "antecedent and 2 a succedent.");
+        // Its cells are linear combinations, which no antecedent can read.
+        if (role[e] == 1 && getVarSet(variable(e))->isLinC())
+            throw std::invalid_argument(
+                "Variable " + std::to_string(e + 1) +
+                " holds linear combinations and cannot be an antecedent of a sub-base.");
     }
     // Every copy is made before the new base takes any, so that a variable
     // that cannot be copied leaves nothing made.

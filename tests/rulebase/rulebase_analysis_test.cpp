@@ -377,6 +377,29 @@ TEST(SubBase, SettingsKindsThatCanAndCannotBeCopied)
     EXPECT_THROW(delete plain->createDescriptionFrom(nullptr, wrong), std::invalid_argument);
 }
 
+// A linear combination has no language to be an antecedent in: the role is
+// refused and nothing is made, for either type of description that has
+// them, while the same variable still goes over as a succedent.
+TEST(SubBase, ALinearCombinationIsNoAntecedent)
+{
+    for (enums::typeOfBase type : {enums::takagi_sugeno, enums::singleton}) {
+        CRuleBase ts(type);
+        ASSERT_EQ(ts.getVarSet(-1)->isLinC(), 1);
+        for (std::vector<int> roles :
+             {std::vector<int>{1, 1}, std::vector<int>{0, 1}, std::vector<int>{2, 1}})
+            EXPECT_THROW(delete ts.createDescriptionFrom(nullptr, roles.data()), std::invalid_argument)
+                << type << ": roles " << roles[0] << ", " << roles[1];
+
+        int roles[] = {1, 2};
+        std::unique_ptr<CRuleBase> sub(ts.createDescriptionFrom(nullptr, roles));
+        sub->updateMeanings();
+        for (double x : {0.0, 0.3, 1.0}) {
+            double a = x, b = x;
+            EXPECT_DOUBLE_EQ(sub->doInference(&a), ts.doInference(&b)) << type << " at " << x;
+        }
+    }
+}
+
 TEST(SubBase, TheWholeBaseInfersAsTheBase)
 {
     for (const doubleMatrix& data : {learningData(), twoInputData()}) {
