@@ -54,6 +54,7 @@ void CFuzValue::update(CRuleBase* rb)
 {
     delete m_meaning;
     m_meaning = nullptr;
+    m_meaningSettings = nullptr;
 
     CFuzzyVariable* var = rb->getFVar(m_varIndex);
     auto* settings = dynamic_cast<CBasicSettings*>(var->m_settings);
@@ -61,6 +62,7 @@ void CFuzValue::update(CRuleBase* rb)
     std::unique_ptr<CFuzzyDiscreteSet> meaning(settings->getCompressedMeaning(m_expression, var->m_disc));
     FUZZY_ASSERT_TEXT(meaning != nullptr, "m_meaning");
     m_meaning = meaning.release();
+    m_meaningSettings = settings;
 }
 
 CLinCValue::CLinCValue(char* expression, int varIndex, double* coefs)

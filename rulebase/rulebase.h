@@ -105,6 +105,12 @@ class CFuzValue : public CValue
     void update(CRuleBase* rb) override;
 
     CFuzzyDiscreteSet* m_meaning; // owned; null until an update succeeds
+
+  private:
+    friend class CRuleBase;
+    // The settings object the meaning was made with: a meaning carried over
+    // to new rules is kept only for that object, whatever variable holds it.
+    const CSettings* m_meaningSettings = nullptr;
 };
 
 // The value of a Takagi-Sugeno succedent cell: a0 + a1*x1 + ... + an*xn.
@@ -414,7 +420,8 @@ class CRuleBase
     std::vector<SettingsStamp> m_meaningStamps;
     // Per pool slot: 1 where the value took over the meaning of an equal
     // value of the rules it replaced, so that the next meaning update need
-    // not compute it again.
+    // not compute it again while its variable still holds the settings and
+    // the number of samples the meaning was made with.
     std::vector<char> m_carried;
 
     // The pool value of variable v's cell in rule r, which must be linguistic.

@@ -315,20 +315,24 @@ void CRuleBase::rebuildPool2(char** table, int n)
         m_carried.assign(static_cast<std::size_t>(m_pool.GetSize()), 0);
         for (const std::unique_ptr<CValue>& value : old) {
             CFuzValue* from = value->m_fuzzy;
-            if (!from || !from->m_meaning || value->m_varIndex < minVarIndex() ||
-                value->m_varIndex > maxVarIndex())
+            if (!from || !from->m_meaning)
                 continue;
-            const CFuzzyVariable* owner = getFVar(value->m_varIndex);
-            if (from->m_meaning->m_totalMembNum != owner->m_disc ||
-                std::find(unchanged.begin(), unchanged.end(), owner->m_settings) == unchanged.end())
+            // The settings the meaning was made with, not those its variable
+            // holds now: a variable may have been given other settings since.
+            // Settings that no variable holds any more are not among the
+            // unchanged ones, so a freed object is never looked at.
+            const CSettings* madeWith = from->m_meaningSettings;
+            if (std::find(unchanged.begin(), unchanged.end(), madeWith) == unchanged.end())
                 continue;
-            const auto found = values.find(CellKey{value->m_expression, owner->m_settings, owner->m_disc});
+            const auto found =
+                values.find(CellKey{value->m_expression, madeWith, from->m_meaning->m_totalMembNum});
             if (found == values.end())
                 continue;
             CFuzValue* to = m_pool[found->second]->m_fuzzy;
             if (!to || to->m_meaning)
                 continue;
             to->m_meaning = from->m_meaning;
+            to->m_meaningSettings = madeWith;
             from->m_meaning = nullptr;
             m_carried[static_cast<std::size_t>(found->second)] = 1;
         }

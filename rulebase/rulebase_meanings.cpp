@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzy/discrete_set.h"
 #include "fuzzy/lingterm.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/settings.h"
@@ -152,11 +153,17 @@ void CRuleBase::updateMeanings()
         if (!value)
             continue;
         // A meaning taken over from the replaced rules is what the update
-        // would compute, as long as its settings have not changed since.
+        // would compute, as long as the variable still holds the settings it
+        // was made with, with the same samples, and they have not changed.
         const bool carried = static_cast<std::size_t>(p) < m_carried.size() && m_carried[p];
-        if (carried && value->m_fuzzy && value->m_fuzzy->m_meaning &&
-            std::find(unchanged.begin(), unchanged.end(), getVarSet(value->m_varIndex)) != unchanged.end())
-            continue;
+        if (carried && value->m_fuzzy && value->m_fuzzy->m_meaning) {
+            const CFuzzyVariable* var = getFVar(value->m_varIndex);
+            const CFuzValue& fuzzy = *value->m_fuzzy;
+            if (fuzzy.m_meaningSettings == var->m_settings &&
+                fuzzy.m_meaning->m_totalMembNum == var->m_disc &&
+                std::find(unchanged.begin(), unchanged.end(), var->m_settings) != unchanged.end())
+                continue;
+        }
         try {
             value->update(this);
         } catch (ESyntax* e) {

@@ -98,6 +98,12 @@ void expectFreshMeanings(const CRuleBase& rb)
         std::unique_ptr<CFuzzyDiscreteSet> fresh(
             settings->getDiscreteMeaning(value->m_expression, rb.getVarDisc(value->m_varIndex)));
         EXPECT_EQ(degreesOf(*value->m_meaning), degreesOf(*fresh)) << value->m_expression;
+        // Contexts of one polarity share their samples: only the universe
+        // tells a meaning of another context apart.
+        EXPECT_EQ(value->m_meaning->m_universe->m_bounds[0].low, fresh->m_universe->m_bounds[0].low)
+            << value->m_expression;
+        EXPECT_EQ(value->m_meaning->m_universe->m_bounds[0].high, fresh->m_universe->m_bounds[0].high)
+            << value->m_expression;
         const bool compressed = dynamic_cast<const CCompressedFuzzyDiscreteSet*>(value->m_meaning) != nullptr;
         EXPECT_EQ(compressed, fresh->getRightSuppI() != -1) << value->m_expression;
     }
@@ -261,6 +267,67 @@ TEST(MeaningCaches, UpdateAfterARebuildFollowsSettingsChangedInBetween)
     succedent->recomputeModifConsts();
     rb->updateMeanings();
     expectFreshMeanings(*rb);
+
+    // Another number of samples in between.
+    rb->rebuildPool2(table.data(), static_cast<int>(firstRules.size()));
+    rb->getFVar(0)->m_disc = 101;
+    rb->updateMeanings();
+    expectFreshMeanings(*rb);
+}
+
+// A variable given another variable's settings object, as aliases share
+// one, means its texts in that object's context from then on, whether the
+// rules are rebuilt before or after the change: no meaning made for its old
+// settings is kept.
+TEST(MeaningCaches, AVariableGivenOtherSettingsKeepsNoMeaningOfTheOldOnes)
+{
+    const std::vector<std::vector<std::string>> rows = {
+        {"ze", "bi", "sm"}, {"ze", "sm", "bi"}, {"-sm", "ze", "me"}, {"bi", "-bi", "ml bi"}};
+    const std::vector<TInterval> contexts = {{-100, 100}, {-1, 1}, {0, 10}};
+    auto shareFirst = [](CRuleBase& rb) {
+        CFuzzyVariable* second = rb.getFVar(1);
+        delete second->m_settings;
+        second->m_settings = rb.getVarSet(0);
+    };
+    auto fresh = learningBase(contexts, {0, 0, 1});
+    shareFirst(*fresh);
+    fresh->setRules(rulesOf(rows));
+
+    for (bool changeFirst : {true, false}) {
+        auto used = learningBase(contexts, {0, 0, 1});
+        used->setRules(rulesOf(rows));
+        if (changeFirst) {
+            shareFirst(*used);
+            used->setRules(rulesOf(rows));
+        } else {
+            std::vector<std::string> cells;
+            for (const std::vector<std::string>& row : rows) {
+                cells.push_back("1");
+                cells.insert(cells.end(), row.begin(), row.end());
+            }
+            std::vector<char*> table;
+            for (std::string& cell : cells)
+                table.push_back(cell.data());
+            used->rebuildPool2(table.data(), static_cast<int>(rows.size()));
+            shareFirst(*used);
+            used->updateMeanings();
+        }
+        const char* const order = changeFirst ? "change, then rebuild" : "rebuild, then change";
+        SCOPED_TRACE(order);
+        expectFreshMeanings(*used);
+        for (double a : {-100.0, -50.0, 0.0, 0.5, 50.0, 100.0})
+            for (double b : {-100.0, -0.5, 0.0, 0.5, 50.0, 100.0}) {
+                double x[] = {a, b}, y[] = {a, b};
+                EXPECT_EQ(used->doInference(x), fresh->doInference(y)) << a << ", " << b;
+            }
+    }
+
+    // Settings that stayed as they were still hand their meanings over: the
+    // very object, so that a mark put into it survives the replacement.
+    const double mark = 0.123;
+    dynamic_cast<CFuzValue*>(fresh->m_pool.GetAt(0))->m_meaning->m_membDeg[0] = mark;
+    fresh->setRules(rulesOf(rows));
+    EXPECT_EQ(dynamic_cast<CFuzValue*>(fresh->m_pool.GetAt(0))->m_meaning->m_membDeg[0], mark);
 }
 
 TEST(MeaningCaches, SharpnessOfAValueSharedByTwoAntecedents)
