@@ -109,6 +109,40 @@ string lineAt(const string& text, string::size_type pos)
     return text.substr(pos, end - pos);
 }
 
+// A variable's name as read from its block: from pos, the first character
+// after "name=" and its blanks, up to a ',' or the end of the line.
+string variableNameAt(const string& block, string::size_type pos)
+{
+    string::size_type end = pos;
+    while (end < block.size() && block[end] != ',' && !isLineBreak(block[end]))
+        ++end;
+    return block.substr(pos, end - pos);
+}
+
+// The name that an alias value at pos names: between the first '(' and the
+// first ')' after it, without blanks at either end. False when a parenthesis
+// is missing, missing then telling which.
+bool aliasNameAt(const string& block, string::size_type pos, string& name, const char*& missing)
+{
+    const string::size_type open = block.find('(', pos);
+    if (open == npos) {
+        missing = "(";
+        return false;
+    }
+    const string::size_type close = block.find(')', open + 1);
+    if (close == npos) {
+        missing = ")";
+        return false;
+    }
+    string::size_type first = open + 1, last = close;
+    while (first < last && isBlank(block[first]))
+        ++first;
+    while (last > first && isBlank(block[last - 1]))
+        --last;
+    name = block.substr(first, last - first);
+    return true;
+}
+
 // The row of a method table that the value at pos names. A value that is a
 // row's key or code wins; only without one does the first row whose key or
 // code is a prefix of the value count, so that a key which extends another
@@ -294,10 +328,7 @@ void FileReader::readVariable(const string& block, bool antecedent)
     const string::size_type nameAt = findValue(block, "name=");
     if (nameAt == npos)
         failMissing("name");
-    string::size_type nameEnd = nameAt;
-    while (nameEnd < block.size() && block[nameEnd] != ',' && !isLineBreak(block[nameEnd]))
-        ++nameEnd;
-    const string name = block.substr(nameAt, nameEnd - nameAt);
+    const string name = variableNameAt(block, nameAt);
 
     const string::size_type settingsAt = findValue(block, "settings=");
     if (settingsAt == npos)
@@ -346,18 +377,11 @@ void FileReader::readVariable(const string& block, bool antecedent)
     switch (kind) {
     case kindAlias: {
         const char* valueText = block.c_str() + settingsAt;
-        const string::size_type open = block.find('(', settingsAt);
-        if (open == npos)
-            failMissing("(", valueText);
-        const string::size_type close = block.find(')', open + 1);
-        if (close == npos)
-            failMissing(")", valueText);
-        string::size_type first = open + 1, last = close;
-        while (first < last && isBlank(block[first]))
-            ++first;
-        while (last > first && isBlank(block[last - 1]))
-            --last;
-        const int target = m_rb.indexByVarName(block.substr(first, last - first).c_str());
+        string targetName;
+        const char* missing = nullptr;
+        if (!aliasNameAt(block, settingsAt, targetName, missing))
+            failMissing(missing, valueText);
+        const int target = m_rb.indexByVarName(targetName.c_str());
         if (target == CRuleBase::noVariable)
             fail("alias to nonexistent variable ", valueText);
         settings = m_rb.getVarSet(target);
@@ -584,14 +608,39 @@ bool written(std::FILE* f, const string& text) { return std::fputs(text.c_str(),
 // the succedents, each in its own order.
 int file_position(const CRuleBase& rb, int v) { return v >= 0 ? v : rb.nAntVar() + (-1 - v); }
 
+// The name of variable v as the reader takes it from the block written for it.
+string name_read_back(const CRuleBase& rb, int v)
+{
+    const string line = string(" name=") + rb.getVarName(v) + "\n settings=";
+    return variableNameAt(line, findValue(line, "name="));
+}
+
+// The variable that an alias naming variable i points to when the block of v
+// is read: the reader takes the name up to the first ')' and looks it up
+// among the variables read before, in the search order.
+int alias_read_back(const CRuleBase& rb, int i, int v)
+{
+    string name;
+    const char* missing = nullptr;
+    if (!aliasNameAt(string("alias(") + rb.getVarName(i) + ")\n", 0, name, missing))
+        return CRuleBase::noVariable;
+    for (int j = rb.minVarIndex(); j <= rb.maxVarIndex(); ++j)
+        if (file_position(rb, j) < file_position(rb, v) && name_read_back(rb, j) == name)
+            return j;
+    return CRuleBase::noVariable;
+}
+
 // The variable whose settings the block of v names as its alias: the first in
-// the search order that holds the same settings and whose block stands
-// before v's, since the reader knows only the variables read so far. For
-// every alias that could be read back this is the search order's own choice.
+// the search order that holds the same settings, whose block stands before
+// v's, since the reader knows only the variables read so far, and whose name
+// reads back as that very variable (a name may hold a ')', or be another's
+// too). For every alias that could be read back this is the search order's
+// own choice; without one the block is written in full.
 int alias_in_file(const CRuleBase& rb, CSettings* settings, int v)
 {
     for (int i = rb.minVarIndex(); i <= rb.maxVarIndex(); ++i)
-        if (i != v && rb.getVarSet(i) == settings && file_position(rb, i) < file_position(rb, v))
+        if (i != v && rb.getVarSet(i) == settings && file_position(rb, i) < file_position(rb, v) &&
+            alias_read_back(rb, i, v) == i)
             return i;
     return CRuleBase::noVariable;
 }

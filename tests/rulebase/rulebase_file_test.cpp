@@ -803,6 +803,70 @@ TEST_F(RuleBaseFile, SettingsSharedWithALaterBlockAreNamedWhereTheyCanBeReadBack
     }
 }
 
+TEST_F(RuleBaseFile, SharedSettingsWhoseNameWouldNotReadBackAreWrittenInFull)
+{
+    // The reader takes an alias's name up to the first ')' and finds the
+    // first variable of that name: a name holding a ')', or one that another
+    // variable read before bears too, would name no variable or another one.
+    // Such a block is written in full; a later variable may still name one
+    // whose name reads back.
+    struct Variable {
+        const char* name;
+        bool antecedent;
+        bool shares; // else settings of its own on [0, 5]
+    };
+    struct Case {
+        const char* label;
+        std::vector<Variable> variables;
+        std::vector<std::string> rule;
+        std::vector<const char*> blocks;
+        std::vector<std::pair<int, int>> sharing; // variables that share settings when read back
+        std::vector<std::pair<int, int>> apart;
+    } const cases[] = {
+        {"a name with parentheses",
+         {{"S(t)", true, true}, {"y", false, true}},
+         {"sm", "bi"},
+         {"AntVariable1\n name=S(t)\n settings=linguistic\n",
+          "SucVariable1\n name=y\n settings=linguistic\n"},
+         {},
+         {{0, -1}}},
+        {"a later name that reads back",
+         {{"dS(t-1)", true, true}, {"b", true, true}, {"y", false, true}},
+         {"sm", "me", "bi"},
+         {"AntVariable2\n name=b\n settings=linguistic\n", "SucVariable1\n name=y\n settings=alias(b)\n"},
+         {{1, -1}},
+         {{0, 1}}},
+        {"two variables of one name",
+         {{"x", true, false}, {"x", true, true}, {"y", false, true}},
+         {"sm", "me", "bi"},
+         {"AntVariable2\n name=x\n settings=linguistic\n", "SucVariable1\n name=y\n settings=linguistic\n"},
+         {},
+         {{0, -1}, {1, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = LLogInfPreCrisp;
+        CLinguisticSettings* shared = new CLinguisticSettings(0, 1);
+        for (const Variable& v : c.variables)
+            addVariable(*rb, v.name, v.shares ? shared : new CLinguisticSettings(0, 5), 11, v.antecedent);
+        setRules(*rb, {c.rule});
+        const std::string text = saved(*rb);
+        EXPECT_EQ(text.find("alias(S(t"), std::string::npos) << text;
+        EXPECT_EQ(text.find("alias(dS"), std::string::npos) << text;
+        EXPECT_EQ(text.find("alias(x)"), std::string::npos) << text;
+        for (const char* block : c.blocks)
+            EXPECT_NE(text.find(block), std::string::npos) << block << "\n" << text;
+        expectRoundTrip(*rb, c.label);
+        std::unique_ptr<CRuleBase> back = read(path("saved.rb"));
+        ASSERT_TRUE(back);
+        for (const auto& [a, b] : c.sharing)
+            EXPECT_EQ(back->getVarSet(a), back->getVarSet(b)) << a << " and " << b;
+        for (const auto& [a, b] : c.apart)
+            EXPECT_NE(back->getVarSet(a), back->getVarSet(b)) << a << " and " << b;
+    }
+}
+
 TEST_F(RuleBaseFile, ABaseWithoutRulesIsWrittenButNotRead)
 {
     std::unique_ptr<CRuleBase> rb = handmadeBase();
