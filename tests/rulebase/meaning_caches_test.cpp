@@ -85,6 +85,21 @@ Rules rulesOf(const std::vector<std::vector<std::string>>& rows)
     return rules;
 }
 
+// The rules replaced through the row table, the meanings left to the next
+// update.
+void rebuildOnly(CRuleBase& rb, const std::vector<std::vector<std::string>>& rows)
+{
+    std::vector<std::string> cells;
+    for (const std::vector<std::string>& row : rows) {
+        cells.push_back("1");
+        cells.insert(cells.end(), row.begin(), row.end());
+    }
+    std::vector<char*> table;
+    for (std::string& cell : cells)
+        table.push_back(cell.data());
+    rb.rebuildPool2(table.data(), static_cast<int>(rows.size()));
+}
+
 // Every value of the pool holds the meaning that its settings give its text
 // now, compressed unless it is empty.
 void expectFreshMeanings(const CRuleBase& rb)
@@ -251,16 +266,8 @@ TEST(MeaningCaches, UpdateAfterARebuildFollowsSettingsChangedInBetween)
 {
     auto rb = learningBase({{0, 10}, {-5, 5}, {0, 10}}, {0, 0, 1});
     rb->setRules(rulesOf(firstRules));
-    // The same rules through the row table, meanings left to the update.
-    std::vector<std::string> cells;
-    for (const std::vector<std::string>& row : firstRules) {
-        cells.push_back("1");
-        cells.insert(cells.end(), row.begin(), row.end());
-    }
-    std::vector<char*> table;
-    for (std::string& cell : cells)
-        table.push_back(cell.data());
-    rb->rebuildPool2(table.data(), static_cast<int>(firstRules.size()));
+    // The same rules again, the meanings left to the update.
+    rebuildOnly(*rb, firstRules);
 
     auto* succedent = dynamic_cast<CLinguisticSettings*>(rb->getVarSet(-1));
     succedent->setATBasePar(otherParameters);
@@ -269,7 +276,7 @@ TEST(MeaningCaches, UpdateAfterARebuildFollowsSettingsChangedInBetween)
     expectFreshMeanings(*rb);
 
     // Another number of samples in between.
-    rb->rebuildPool2(table.data(), static_cast<int>(firstRules.size()));
+    rebuildOnly(*rb, firstRules);
     rb->getFVar(0)->m_disc = 101;
     rb->updateMeanings();
     expectFreshMeanings(*rb);
@@ -300,15 +307,7 @@ TEST(MeaningCaches, AVariableGivenOtherSettingsKeepsNoMeaningOfTheOldOnes)
             shareFirst(*used);
             used->setRules(rulesOf(rows));
         } else {
-            std::vector<std::string> cells;
-            for (const std::vector<std::string>& row : rows) {
-                cells.push_back("1");
-                cells.insert(cells.end(), row.begin(), row.end());
-            }
-            std::vector<char*> table;
-            for (std::string& cell : cells)
-                table.push_back(cell.data());
-            used->rebuildPool2(table.data(), static_cast<int>(rows.size()));
+            rebuildOnly(*used, rows);
             shareFirst(*used);
             used->updateMeanings();
         }
