@@ -57,21 +57,24 @@ void CFuzzyParamSet::changeLowUniv(double x)
 {
     const double lo = getLowUniv(), hi = getHighUniv();
     CFuzzySet::changeLowUniv(x);
-    const ParamList list = paramFields();
-    for (int i = 0; i < list.count; ++i) {
-        double& p = this->*list.params[i].field;
-        p = list.params[i].width ? p * ((hi - x) / (hi - lo)) : x + (p - lo) * (hi - x) / (hi - lo);
-    }
+    carryParams(lo, hi);
 }
 
 void CFuzzyParamSet::changeHighUniv(double x)
 {
     const double lo = getLowUniv(), hi = getHighUniv();
     CFuzzySet::changeHighUniv(x);
+    carryParams(lo, hi);
+}
+
+void CFuzzyParamSet::carryParams(double lo, double hi)
+{
+    const double newLo = getLowUniv(), newHi = getHighUniv();
     const ParamList list = paramFields();
     for (int i = 0; i < list.count; ++i) {
         double& p = this->*list.params[i].field;
-        p = list.params[i].width ? p * ((x - lo) / (hi - lo)) : lo + (p - lo) * (x - lo) / (hi - lo);
+        p = list.params[i].width ? p * ((newHi - newLo) / (hi - lo))
+                                 : newLo + (p - lo) * (newHi - newLo) / (hi - lo);
     }
 }
 

@@ -51,6 +51,10 @@ class CFuzzyParamSet : public CFuzzySet
 
     // Asserts that member lies in the universe, both ends included.
     void assertInUniverse(const double* member) const;
+
+  private:
+    // Carries the parameters from the universe [lo, hi] to the current one.
+    void carryParams(double lo, double hi);
 };
 
 class CFuzzyTriangSet : public CFuzzyParamSet

@@ -2,9 +2,10 @@
 // The interactive chart control: curves (data and function), an active
 // curve, a cursor on a data point, markers, a view that can be zoomed and
 // panned, axes with tick labels and scroll bars, and the events of each
-// change. Its parts: the view (plot_view.h), the painting (plot_painter.h,
-// with the thinning and the curve style), and the mouse and keys
-// (plot_input.h, which lists them; the scroll bars pan as well).
+// change. Its parts: the view (plot_view.h); the layout of the area, axes
+// and scroll bars (plot_layout.h); the painting (plot_painter.h, with the
+// curve style in plot_line_style.h and the thinning in plot_thinning.h);
+// and the mouse, keys and scroll bars (plot_input.h, which lists them).
 //
 // Coordinates: "chart" coordinates are the curves' own; "client" or pixel
 // coordinates are the plot area window's pixels, (0, 0) at its top left.
