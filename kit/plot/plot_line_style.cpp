@@ -79,9 +79,10 @@ void wxPlotLineStyle::Draw(wxDC& dc, const wxPlotData& curve, const wxPlotView& 
     auto shown = [&](int i) {
         return curve.IsSelected(i) && std::isfinite(curve.GetXValue(i)) && std::isfinite(curve.GetYValue(i));
     };
+    const wxPlotView::Scaled toPixel(view);
     auto pixel = [&](int i) {
-        return wxPoint2DDouble(wxPlotView::ClampPixel(view.ToPixelX(curve.GetXValue(i))),
-                               wxPlotView::ClampPixel(view.ToPixelY(curve.GetYValue(i))));
+        const wxPoint2DDouble p = toPixel(curve.GetXValue(i), curve.GetYValue(i));
+        return wxPoint2DDouble(wxPlotView::ClampPixel(p.m_x), wxPlotView::ClampPixel(p.m_y));
     };
     for (int i = 0; i < n; ++i) {
         if (!shown(i))

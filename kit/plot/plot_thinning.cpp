@@ -6,6 +6,7 @@
 std::vector<wxPlotPolyline> ThinCurve(const wxPlotData& curve, const wxPlotView& view)
 {
     std::vector<wxPlotPolyline> lines;
+    const wxPlotView::Scaled toPixel(view);
     const int n = curve.GetCount();
     const int columns = view.GetAreaSize().x;
     const bool thin = curve.IsXOrdered() && n > 3 * columns;
@@ -35,8 +36,8 @@ std::vector<wxPlotPolyline> ThinCurve(const wxPlotData& curve, const wxPlotView&
             endRun();
             continue;
         }
-        const wxPoint2DDouble p(wxPlotView::ClampPixel(view.ToPixelX(x)),
-                                wxPlotView::ClampPixel(view.ToPixelY(y)));
+        const wxPoint2DDouble scaled = toPixel(x, y);
+        const wxPoint2DDouble p(wxPlotView::ClampPixel(scaled.m_x), wxPlotView::ClampPixel(scaled.m_y));
         if (!thin) {
             run.push_back(p);
             continue;

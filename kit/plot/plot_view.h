@@ -37,6 +37,26 @@ class wxPlotView
     // The chart rectangle that two pixels span, in either order.
     wxRect2DDouble ToChart(const wxPoint& a, const wxPoint& b) const;
 
+    // Chart to pixel for loops over many points: the scale is worked out
+    // once, which saves a division a coordinate; the last bit may differ
+    // from ToPixel's.
+    class Scaled
+    {
+      public:
+        explicit Scaled(const wxPlotView& v)
+            : m_x0(v.m_rect.m_x), m_top(v.m_rect.m_y + v.m_rect.m_height), m_sx(v.GetZoomX()),
+              m_sy(v.GetZoomY())
+        {
+        }
+        wxPoint2DDouble operator()(double x, double y) const
+        {
+            return {(x - m_x0) * m_sx, (m_top - y) * m_sy};
+        }
+
+      private:
+        double m_x0, m_top, m_sx, m_sy;
+    };
+
     // Pixels per chart unit.
     double GetZoomX() const { return m_area.x / m_rect.m_width; }
     double GetZoomY() const { return m_area.y / m_rect.m_height; }

@@ -108,8 +108,8 @@ TEST(ThinCurve, ManyOrderedPointsKeepEachColumnsLowestAndHighest)
     }
     ASSERT_EQ(kept.size(), all.size()) << "every column keeps a point";
     for (const auto& [column, s] : all) {
-        EXPECT_EQ(kept[column].top, s.top) << column;
-        EXPECT_EQ(kept[column].bottom, s.bottom) << column;
+        EXPECT_NEAR(kept[column].top, s.top, 1e-9) << column;
+        EXPECT_NEAR(kept[column].bottom, s.bottom, 1e-9) << column;
         EXPECT_LE(kept[column].kept, 2) << column;
     }
     for (std::size_t i = 1; i < line.size(); ++i)
