@@ -71,8 +71,8 @@ class wxPlotView
     // The smallest rectangle that holds both.
     static wxRect2DDouble Union(const wxRect2DDouble& a, const wxRect2DDouble& b);
 
-    // zoom pixels per unit from the origin; a zoom of 0 or less keeps that
-    // direction of this view.
+    // Zooms in pixels per unit, from the origin given; a zoom of 0 or less
+    // keeps that direction of this view.
     wxPlotView Zoomed(double zoomX, double zoomY, double originX, double originY) const;
     // The factors shrink the rectangle about its centre (above 1 zooms in).
     wxPlotView ZoomedBy(double factorX, double factorY) const;
