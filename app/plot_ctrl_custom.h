@@ -1,7 +1,7 @@
 #pragma once
-// The window's chart: the kit's chart control with its own plot-area
-// painting, in which the active curve comes after (so over) every other
-// curve and the area's border is painted again over the curves.
+// The window's chart: the kit's chart control, whose plot area it paints
+// with the active curve after (so over) every other curve; the kit paints
+// the area's border again over the curves.
 
 #include "kit/plot/plot_ctrl.h"
 

@@ -11,14 +11,20 @@ function(kelvaro_library name)
   endif()
 endfunction()
 
-# One GoogleTest program per test folder.
+# One GoogleTest program per test folder. PROPERTIES, when given, go to
+# every test of the program.
 function(kelvaro_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 _kt "" "" "PROPERTIES")
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_sources)
     add_executable(${name} ${_sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${_kt_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
       KELVARO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    if(_kt_PROPERTIES)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_kt_PROPERTIES})
+    else()
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
   endif()
 endfunction()

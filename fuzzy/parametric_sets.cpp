@@ -29,27 +29,6 @@ CFuzzyParamSet* newParamSet(int typeIndex, double univLow, double univHigh)
     }
 }
 
-namespace
-{
-
-// The affine maps that carry a position along when one bound moves to x.
-double movedLow(double p, double x, double lo, double hi) { return x + (p - lo) * (hi - x) / (hi - lo); }
-double movedHigh(double p, double x, double lo, double hi) { return lo + (p - lo) * (x - lo) / (hi - lo); }
-
-template <std::size_t N> void moveLow(double* (&params)[N], double x, double lo, double hi)
-{
-    for (double* p : params)
-        *p = movedLow(*p, x, lo, hi);
-}
-
-template <std::size_t N> void moveHigh(double* (&params)[N], double x, double lo, double hi)
-{
-    for (double* p : params)
-        *p = movedHigh(*p, x, lo, hi);
-}
-
-} // namespace
-
 CFuzzyParamSet::CFuzzyParamSet(double univLow, double univHigh)
 {
     m_universe = new CUniverse(univLow, univHigh, 1);
@@ -58,6 +37,45 @@ CFuzzyParamSet::CFuzzyParamSet(double univLow, double univHigh)
 void CFuzzyParamSet::assertInUniverse(const double* member) const
 {
     FUZZY_ASSERT(m_universe->m_bounds->low <= *member && *member <= m_universe->m_bounds->high);
+}
+
+void CFuzzyParamSet::getParams(double* params) const
+{
+    const ParamList list = paramFields();
+    for (int i = 0; i < list.count; ++i)
+        params[i] = this->*list.params[i].field;
+}
+
+void CFuzzyParamSet::setParams(const double* params)
+{
+    const ParamList list = paramFields();
+    for (int i = 0; i < list.count; ++i)
+        this->*list.params[i].field = params[i];
+}
+
+void CFuzzyParamSet::changeLowUniv(double x)
+{
+    const double lo = getLowUniv(), hi = getHighUniv();
+    CFuzzySet::changeLowUniv(x);
+    carryParams(lo, hi);
+}
+
+void CFuzzyParamSet::changeHighUniv(double x)
+{
+    const double lo = getLowUniv(), hi = getHighUniv();
+    CFuzzySet::changeHighUniv(x);
+    carryParams(lo, hi);
+}
+
+void CFuzzyParamSet::carryParams(double lo, double hi)
+{
+    const double newLo = getLowUniv(), newHi = getHighUniv();
+    const ParamList list = paramFields();
+    for (int i = 0; i < list.count; ++i) {
+        double& p = this->*list.params[i].field;
+        p = list.params[i].width ? p * ((newHi - newLo) / (hi - lo))
+                                 : newLo + (p - lo) * (newHi - newLo) / (hi - lo);
+    }
 }
 
 // Triangle
@@ -88,40 +106,18 @@ double CFuzzyTriangSet::getMembDeg(const double* member) const
     return (m_rightSupp - x) / (m_rightSupp - m_kernel);
 }
 
-void CFuzzyTriangSet::changeLowUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeLowUniv(x);
-    double* params[] = {&m_leftSupp, &m_kernel, &m_rightSupp};
-    moveLow(params, x, lo, hi);
-}
-
-void CFuzzyTriangSet::changeHighUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeHighUniv(x);
-    double* params[] = {&m_leftSupp, &m_kernel, &m_rightSupp};
-    moveHigh(params, x, lo, hi);
-}
-
 CAlphaCut CFuzzyTriangSet::getACut(double level) const
 {
     return CAlphaCut(m_leftSupp + level * (m_kernel - m_leftSupp),
                      m_rightSupp + level * (m_kernel - m_rightSupp));
 }
 
-void CFuzzyTriangSet::getParams(double* params) const
+CFuzzyParamSet::ParamList CFuzzyTriangSet::paramFields() const
 {
-    params[0] = m_leftSupp;
-    params[1] = m_kernel;
-    params[2] = m_rightSupp;
-}
-
-void CFuzzyTriangSet::setParams(const double* params)
-{
-    m_leftSupp = params[0];
-    m_kernel = params[1];
-    m_rightSupp = params[2];
+    static constexpr Param list[] = {position(&CFuzzyTriangSet::m_leftSupp),
+                                     position(&CFuzzyTriangSet::m_kernel),
+                                     position(&CFuzzyTriangSet::m_rightSupp)};
+    return list;
 }
 
 // Trapezoid
@@ -151,42 +147,18 @@ double CFuzzyTrapezoidSet::getMembDeg(const double* member) const
     return (m_rightSupp - x) / (m_rightSupp - m_rightKernel);
 }
 
-void CFuzzyTrapezoidSet::changeLowUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeLowUniv(x);
-    double* params[] = {&m_leftSupp, &m_leftKernel, &m_rightKernel, &m_rightSupp};
-    moveLow(params, x, lo, hi);
-}
-
-void CFuzzyTrapezoidSet::changeHighUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeHighUniv(x);
-    double* params[] = {&m_leftSupp, &m_leftKernel, &m_rightKernel, &m_rightSupp};
-    moveHigh(params, x, lo, hi);
-}
-
 CAlphaCut CFuzzyTrapezoidSet::getACut(double level) const
 {
     return CAlphaCut(m_leftSupp + level * (m_leftKernel - m_leftSupp),
                      m_rightSupp + level * (m_rightKernel - m_rightSupp));
 }
 
-void CFuzzyTrapezoidSet::getParams(double* params) const
+CFuzzyParamSet::ParamList CFuzzyTrapezoidSet::paramFields() const
 {
-    params[0] = m_leftSupp;
-    params[1] = m_leftKernel;
-    params[2] = m_rightKernel;
-    params[3] = m_rightSupp;
-}
-
-void CFuzzyTrapezoidSet::setParams(const double* params)
-{
-    m_leftSupp = params[0];
-    m_leftKernel = params[1];
-    m_rightKernel = params[2];
-    m_rightSupp = params[3];
+    static constexpr Param list[] = {
+        position(&CFuzzyTrapezoidSet::m_leftSupp), position(&CFuzzyTrapezoidSet::m_leftKernel),
+        position(&CFuzzyTrapezoidSet::m_rightKernel), position(&CFuzzyTrapezoidSet::m_rightSupp)};
+    return list;
 }
 
 // Quadratic
@@ -209,24 +181,6 @@ double CFuzzyQuadraticSet::getMembDeg(const double* member) const
     return degreeAt(*member);
 }
 
-void CFuzzyQuadraticSet::changeLowUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeLowUniv(x);
-    double* params[] = {&m_leftSupp,    &m_leftEquilib,  &m_leftKernel,
-                        &m_rightKernel, &m_rightEquilib, &m_rightSupp};
-    moveLow(params, x, lo, hi);
-}
-
-void CFuzzyQuadraticSet::changeHighUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeHighUniv(x);
-    double* params[] = {&m_leftSupp,    &m_leftEquilib,  &m_leftKernel,
-                        &m_rightKernel, &m_rightEquilib, &m_rightSupp};
-    moveHigh(params, x, lo, hi);
-}
-
 CAlphaCut CFuzzyQuadraticSet::getACut(double level) const
 {
     if (level <= 0.5) {
@@ -239,24 +193,13 @@ CAlphaCut CFuzzyQuadraticSet::getACut(double level) const
                      m_rightKernel + s * (m_rightEquilib - m_rightKernel));
 }
 
-void CFuzzyQuadraticSet::getParams(double* params) const
+CFuzzyParamSet::ParamList CFuzzyQuadraticSet::paramFields() const
 {
-    params[0] = m_leftSupp;
-    params[1] = m_leftEquilib;
-    params[2] = m_leftKernel;
-    params[3] = m_rightKernel;
-    params[4] = m_rightEquilib;
-    params[5] = m_rightSupp;
-}
-
-void CFuzzyQuadraticSet::setParams(const double* params)
-{
-    m_leftSupp = params[0];
-    m_leftEquilib = params[1];
-    m_leftKernel = params[2];
-    m_rightKernel = params[3];
-    m_rightEquilib = params[4];
-    m_rightSupp = params[5];
+    static constexpr Param list[] = {
+        position(&CFuzzyQuadraticSet::m_leftSupp),     position(&CFuzzyQuadraticSet::m_leftEquilib),
+        position(&CFuzzyQuadraticSet::m_leftKernel),   position(&CFuzzyQuadraticSet::m_rightKernel),
+        position(&CFuzzyQuadraticSet::m_rightEquilib), position(&CFuzzyQuadraticSet::m_rightSupp)};
+    return list;
 }
 
 // Gaussian
@@ -279,45 +222,17 @@ double CFuzzyGaussianSet::getMembDeg(const double* member) const
     return std::exp(-(x - m_rightKernel) * (x - m_rightKernel) / m_rightWidth);
 }
 
-void CFuzzyGaussianSet::changeLowUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeLowUniv(x);
-    double* kernels[] = {&m_leftKernel, &m_rightKernel};
-    moveLow(kernels, x, lo, hi);
-    double ratio = (hi - x) / (hi - lo);
-    m_leftWidth *= ratio;
-    m_rightWidth *= ratio;
-}
-
-void CFuzzyGaussianSet::changeHighUniv(double x)
-{
-    double lo = lowBound(), hi = highBound();
-    CFuzzyParamSet::changeHighUniv(x);
-    double* kernels[] = {&m_leftKernel, &m_rightKernel};
-    moveHigh(kernels, x, lo, hi);
-    double ratio = (x - lo) / (hi - lo);
-    m_leftWidth *= ratio;
-    m_rightWidth *= ratio;
-}
-
 CAlphaCut CFuzzyGaussianSet::getACut(double /*level*/) const
 {
     return CAlphaCut(m_leftKernel, m_rightKernel);
 }
 
-void CFuzzyGaussianSet::getParams(double* params) const
+// The kernels are positions; the widths scale with the universe (by the
+// ratio itself, not its square).
+CFuzzyParamSet::ParamList CFuzzyGaussianSet::paramFields() const
 {
-    params[0] = m_leftWidth;
-    params[1] = m_leftKernel;
-    params[2] = m_rightKernel;
-    params[3] = m_rightWidth;
-}
-
-void CFuzzyGaussianSet::setParams(const double* params)
-{
-    m_leftWidth = params[0];
-    m_leftKernel = params[1];
-    m_rightKernel = params[2];
-    m_rightWidth = params[3];
+    static constexpr Param list[] = {
+        width(&CFuzzyGaussianSet::m_leftWidth), position(&CFuzzyGaussianSet::m_leftKernel),
+        position(&CFuzzyGaussianSet::m_rightKernel), width(&CFuzzyGaussianSet::m_rightWidth)};
+    return list;
 }

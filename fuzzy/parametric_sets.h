@@ -12,19 +12,49 @@ class CFuzzyParamSet : public CFuzzySet
     CFuzzyParamSet(double univLow, double univHigh);
 
     // The number of parameters.
-    virtual int paramCnt() const { return 0; }
+    virtual int paramCnt() const { return paramFields().count; }
     // Copies the parameters out, in the order of the constructor.
-    virtual void getParams(double* /*params*/) const {}
+    virtual void getParams(double* params) const;
     // Sets the parameters in the same order; checks nothing, so the order
     // that the constructors assert must be kept by the caller.
-    virtual void setParams(const double* /*params*/) {}
+    virtual void setParams(const double* params);
+    // A moved bound carries every position along by the affine map of the
+    // old universe onto the new one, and scales every width by the ratio of
+    // the new width to the old.
+    void changeLowUniv(double x) override;
+    void changeHighUniv(double x) override;
 
   protected:
+    // One parameter of a derived type: its field, and whether it is a width
+    // rather than a position.
+    struct Param {
+        double CFuzzyParamSet::*field;
+        bool width;
+    };
+    struct ParamList {
+        ParamList() = default;
+        template <int N> constexpr ParamList(const Param (&list)[N]) : params(list), count(N) {}
+        const Param* params = nullptr;
+        int count = 0;
+    };
+    template <class Set> static constexpr Param position(double Set::*field)
+    {
+        return {static_cast<double CFuzzyParamSet::*>(field), false};
+    }
+    template <class Set> static constexpr Param width(double Set::*field)
+    {
+        return {static_cast<double CFuzzyParamSet::*>(field), true};
+    }
+    // The parameters of the type in their order; the base has none. The
+    // fields stay named members, which the engine reads by name.
+    virtual ParamList paramFields() const { return {}; }
+
     // Asserts that member lies in the universe, both ends included.
     void assertInUniverse(const double* member) const;
-    // The old universe bounds, before a change.
-    double lowBound() const { return m_universe->m_bounds[0].low; }
-    double highBound() const { return m_universe->m_bounds[0].high; }
+
+  private:
+    // Carries the parameters from the universe [lo, hi] to the current one.
+    void carryParams(double lo, double hi);
 };
 
 class CFuzzyTriangSet : public CFuzzyParamSet
@@ -35,16 +65,14 @@ class CFuzzyTriangSet : public CFuzzyParamSet
 
     const char* getName() const override { return "triang"; }
     double getMembDeg(const double* member) const override;
-    void changeLowUniv(double x) override;
-    void changeHighUniv(double x) override;
     CAlphaCut getACut(double level) const override;
-    int paramCnt() const override { return 3; }
-    void getParams(double* params) const override;
-    void setParams(const double* params) override;
 
     double m_leftSupp = 0;
     double m_kernel = 0;
     double m_rightSupp = 0;
+
+  protected:
+    ParamList paramFields() const override;
 };
 
 class CFuzzyTrapezoidSet : public CFuzzyParamSet
@@ -56,17 +84,15 @@ class CFuzzyTrapezoidSet : public CFuzzyParamSet
 
     const char* getName() const override { return "trapezoid"; }
     double getMembDeg(const double* member) const override;
-    void changeLowUniv(double x) override;
-    void changeHighUniv(double x) override;
     CAlphaCut getACut(double level) const override;
-    int paramCnt() const override { return 4; }
-    void getParams(double* params) const override;
-    void setParams(const double* params) override;
 
     double m_leftSupp = 0;
     double m_leftKernel = 0;
     double m_rightKernel = 0;
     double m_rightSupp = 0;
+
+  protected:
+    ParamList paramFields() const override;
 };
 
 // S-shaped rise, flat kernel, Z-shaped fall; degree 0.5 at both equilibria.
@@ -106,12 +132,7 @@ class CFuzzyQuadraticSet : public CFuzzyParamSet
         t = (x - m_rightSupp) / (m_rightSupp - m_rightEquilib);
         return t * (t * 0.5);
     }
-    void changeLowUniv(double x) override;
-    void changeHighUniv(double x) override;
     CAlphaCut getACut(double level) const override;
-    int paramCnt() const override { return 6; }
-    void getParams(double* params) const override;
-    void setParams(const double* params) override;
 
     double m_leftSupp = 0;
     double m_leftEquilib = 0;
@@ -119,6 +140,9 @@ class CFuzzyQuadraticSet : public CFuzzyParamSet
     double m_rightKernel = 0;
     double m_rightEquilib = 0;
     double m_rightSupp = 0;
+
+  protected:
+    ParamList paramFields() const override;
 };
 
 // The widths divide the squared distance from the kernel directly.
@@ -131,17 +155,15 @@ class CFuzzyGaussianSet : public CFuzzyParamSet
 
     const char* getName() const override { return "gaussian"; }
     double getMembDeg(const double* member) const override;
-    void changeLowUniv(double x) override;
-    void changeHighUniv(double x) override;
     CAlphaCut getACut(double level) const override;
-    int paramCnt() const override { return 4; }
-    void getParams(double* params) const override;
-    void setParams(const double* params) override;
 
     double m_leftWidth = 0;
     double m_leftKernel = 0;
     double m_rightKernel = 0;
     double m_rightWidth = 0;
+
+  protected:
+    ParamList paramFields() const override;
 };
 
 // The parametric type names, by index: "triang", "trapezoid", "quadratic", "gaussian".

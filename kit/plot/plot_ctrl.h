@@ -1,19 +1,11 @@
 #pragma once
 // The interactive chart control: curves (data and function), an active
-// curve, a cursor on a data point, a view that can be zoomed and panned,
-// axes with tick labels and scroll bars. Mouse and keys:
-//   left drag in the plot area             zoom to the rectangle
-//   shift + left drag                      select the points in the rectangle
-//   ctrl + left drag                       unselect them
-//   shift + ctrl + alt + left drag, or a
-//   left drag on the axis labels           pan
-//   click                                  activate the curve, set the cursor
-//   q w e / a s d / z x c                  zoom (top row in y, right column in x,
-//                                          bottom row and left column out); s fits
-//   arrow keys, scroll bars, mouse wheel   pan (ctrl + wheel zooms)
-//   , < and . >                            move the cursor back and forth
-//   shift (pressed and released alone)     make the next curve active
-//   delete                                 delete the active curve
+// curve, a cursor on a data point, markers, a view that can be zoomed and
+// panned, axes with tick labels and scroll bars, and the events of each
+// change. Its parts: the view (plot_view.h); the layout of the area, axes
+// and scroll bars (plot_layout.h); the painting (plot_painter.h, with the
+// curve style in plot_line_style.h and the thinning in plot_thinning.h);
+// and the mouse, keys and scroll bars (plot_input.h, which lists them).
 //
 // Coordinates: "chart" coordinates are the curves' own; "client" or pixel
 // coordinates are the plot area window's pixels, (0, 0) at its top left.
@@ -23,14 +15,17 @@
 #include "kit/plot/plot_data.h"
 #include "kit/plot/plot_event.h"
 #include "kit/plot/plot_function.h"
+#include "kit/plot/plot_layout.h"
 #include "kit/plot/plot_marker.h"
 #include "kit/plot/plot_ticks.h"
+#include "kit/plot/plot_view.h"
 
 #include <wx/dc.h>
 #include <wx/geometry.h>
 #include <wx/scrolbar.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +33,7 @@
 enum wxPlotCtrlAxis_Type : int { wxPLOTCTRL_DEFAULT = 0 };
 
 class wxPlotCtrl;
+class wxPlotInput;
 
 // The plot area: the child window on which the curves are painted. Windows
 // may be parented on it (a hint label, for example).
@@ -125,6 +121,8 @@ class wxPlotCtrl : public wxWindow
     // x, y: lower left corner; width and height must be positive and finite.
     bool SetViewRect(const wxRect2DDouble& view, bool sendEvent = true);
     wxRect2DDouble GetViewRect() const { return m_view; }
+    // The view rectangle over the plot area's size.
+    wxPlotView GetView() const { return wxPlotView(m_view, GetPlotAreaRect().GetSize()); }
     bool SetOrigin(double originX, double originY, bool sendEvent = true);
     // Fits the view to the bounds of all curves (as SetZoom with zero zooms).
     bool FitView(bool sendEvent = true);
@@ -141,8 +139,8 @@ class wxPlotCtrl : public wxWindow
     void SetMinExpValue(double value);
     double GetMinExpValue() const { return m_minExpValue; }
     // The ticks and labels of the axes as last laid out for the view.
-    const wxPlotTicks& GetXTicks() const;
-    const wxPlotTicks& GetYTicks() const;
+    const wxPlotTicks& GetXTicks() const { return m_layout.xTicks; }
+    const wxPlotTicks& GetYTicks() const { return m_layout.yTicks; }
 
     // ---- Look --------------------------------------------------------------
     // The background colour is the plot area's (and the axes').
@@ -185,7 +183,7 @@ class wxPlotCtrl : public wxWindow
     wxPoint2DDouble GetPlotCoordFromClient(const wxPoint2DDouble& client) const;
     wxPoint2DDouble GetClientCoordFromPlot(const wxPoint2DDouble& plot) const;
     // The last mouse position over the plot area, in its pixels.
-    wxPoint GetAreaMouseCoord() const { return m_areaMouse; }
+    wxPoint GetAreaMouseCoord() const;
     // The same in chart coordinates.
     wxPoint2DDouble GetAreaMousePoint() const;
     // The data point nearest to the pixel, over every data curve, within
@@ -203,6 +201,16 @@ class wxPlotCtrl : public wxWindow
     void DrawWholePlot(wxDC* dc);
 
   protected:
+    // Paints the part rect of the plot area with the curves in the order
+    // given (indexes that are no curve are passed over): background and
+    // border, tick marks and markers (clipped to the part), the curves, the
+    // cursor, the key, then the border again over the curves. Each step is
+    // one of the calls below, which a derived chart may replace.
+    void PaintArea(wxDC* dc, const wxRect& rect, const std::vector<int>& curveOrder);
+    // Every curve index from 0 up, except last, which comes at the end when
+    // it is a curve.
+    std::vector<int> CurveOrder(int last = -1) const;
+
     // The drawing steps of the plot area, in plot area pixels. rect is the
     // part being painted; each step clips itself to it.
     virtual void DrawTickMarks(wxDC* dc, const wxRect& rect);
@@ -223,12 +231,15 @@ class wxPlotCtrl : public wxWindow
 
   private:
     friend class wxPlotArea;
-    struct Impl;
 
     void Init();
-    bool SendEvent(wxPlotCtrlEvent& event);
     wxPlotCtrlEvent MakeEvent(wxEventType type) const;
-    wxRect2DDouble FittedView() const;
+    // The one road of every change that has events: event (of the changing
+    // type, with its details) goes out unless sendEvent is off; a veto ends
+    // it there when mayVeto; else apply makes the change and the same event
+    // goes out again as changed.
+    bool Change(wxPlotCtrlEvent& event, wxEventType changed, bool sendEvent,
+                const std::function<void()>& apply, bool mayVeto = true);
     // fitting: the view follows the curves again afterwards. A zoom above 0
     // is kept in pixels per unit when the area's size changes with the view.
     bool ChangeView(const wxRect2DDouble& view, bool sendEvent, bool fitting, double keepZoomX = 0,
@@ -238,22 +249,9 @@ class wxPlotCtrl : public wxWindow
     void UpdateScrollBars();
     void RedrawAll();
     void CurvesChanged();
-    void DrawAxes(wxDC& dc);
-    void DrawFunctionCurve(wxDC& dc, wxPlotCurve* curve, const wxGenericPen& pen, const wxRect& rect);
-    double SegmentDistance(const wxPlotCurve* curve, const wxPoint& pixel) const;
-    int FindCurveNear(const wxPoint& pixel, int maxDist) const;
-    bool MoveCursorBy(int step);
-    void CycleActiveCurve();
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnAreaMouse(wxMouseEvent& event);
-    void OnAxisMouse(wxMouseEvent& event);
-    void OnMouseCaptureLost(wxMouseCaptureLostEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
-    void OnKeyUp(wxKeyEvent& event);
-    void OnChar(wxKeyEvent& event);
-    void OnScroll(wxScrollEvent& event);
 
     std::vector<std::unique_ptr<wxPlotCurve>> m_curves;
     std::vector<wxPlotMarker> m_markers;
@@ -267,16 +265,15 @@ class wxPlotCtrl : public wxWindow
     int m_borderWidth = 1;
     wxColour m_gridColour;
     wxColour m_cursorColour;
-    wxColour m_axisTextColour;
     bool m_showGrid = true;
     bool m_showKey = false;
     bool m_antialias = true;
-    wxPoint m_areaMouse;
+    wxPlotLayout m_layout;
 
     wxPlotArea* m_area = nullptr;
     wxScrollBar* m_hScroll = nullptr;
     wxScrollBar* m_vScroll = nullptr;
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<wxPlotInput> m_input;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(wxPlotCtrl);
 };

@@ -1,5 +1,7 @@
 #include "kit/plot/plot_event.h"
 
+#include "kit/plot/plot_ctrl.h"
+
 wxDEFINE_EVENT(wxEVT_PLOTCTRL_ADD_CURVE, wxPlotCtrlEvent);
 wxDEFINE_EVENT(wxEVT_PLOTCTRL_DELETING_CURVE, wxPlotCtrlEvent);
 wxDEFINE_EVENT(wxEVT_PLOTCTRL_DELETED_CURVE, wxPlotCtrlEvent);
@@ -20,4 +22,16 @@ wxDEFINE_EVENT(wxEVT_PLOTCTRL_ERROR, wxPlotCtrlEvent);
 wxPlotCtrlEvent::wxPlotCtrlEvent(wxEventType commandType, wxWindowID id, wxPlotCtrl* ctrl)
     : wxNotifyEvent(commandType, id), m_ctrl(ctrl)
 {
+}
+
+wxPlotCtrlEvent::wxPlotCtrlEvent(wxEventType commandType, wxPlotCtrl* ctrl)
+    : wxNotifyEvent(commandType, ctrl->GetId()), m_ctrl(ctrl)
+{
+    SetEventObject(ctrl);
+}
+
+bool wxPlotCtrlEvent::Send()
+{
+    m_ctrl->GetEventHandler()->ProcessEvent(*this);
+    return IsAllowed();
 }

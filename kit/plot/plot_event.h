@@ -38,8 +38,14 @@ class wxPlotCtrlEvent : public wxNotifyEvent
   public:
     wxPlotCtrlEvent(wxEventType commandType = wxEVT_NULL, wxWindowID id = wxID_ANY,
                     wxPlotCtrl* ctrl = nullptr);
+    // An event of the chart: its id, and the chart as the event's object.
+    wxPlotCtrlEvent(wxEventType commandType, wxPlotCtrl* ctrl);
 
     wxEvent* Clone() const override { return new wxPlotCtrlEvent(*this); }
+
+    // Lets the chart's handlers process the event; false when one of them
+    // vetoed it.
+    bool Send();
 
     wxPlotCtrl* GetPlotCtrl() const { return m_ctrl; }
     wxPlotCurve* GetCurve() const { return m_curve; }

@@ -232,6 +232,66 @@ TEST_F(InputTest, TheShiftKeyAloneCyclesTheActiveCurve)
     EXPECT_EQ(plot->GetActiveIndex(), 0);
 }
 
+// Key events as GTK delivers them: the auto-repeat flag of a press is set
+// on fresh presses as often as not.
+void ShiftPress(wxWindow* target, wxEventType type, bool repeatFlag)
+{
+    wxKeyEvent event(type);
+    event.m_keyCode = WXK_SHIFT;
+    event.m_uniChar = WXK_NONE;
+    event.m_shiftDown = type == wxEVT_KEY_DOWN;
+    event.m_isRepeat = repeatFlag;
+    event.m_rawCode = 0;
+    event.m_rawFlags = 0;
+    event.SetEventObject(target);
+    target->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(InputTest, ALoneShiftCyclesWhateverTheRepeatFlagOfItsPressSays)
+{
+    enum Step { Down, DownFlagged, Up, OtherKey, FocusLost };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int activeAfter;
+    } cases[] = {
+        {"fresh press, flag clear", {Down, Up}, 0},
+        {"fresh press, flag set", {DownFlagged, Up}, 0},
+        {"two presses, flag set on both", {DownFlagged, Up, DownFlagged, Up}, 1},
+        {"held and repeating, one release", {Down, DownFlagged, DownFlagged, Up}, 0},
+        {"held for another key", {DownFlagged, OtherKey, Up}, -1},
+        {"held for another key, released elsewhere, pressed again",
+         {DownFlagged, OtherKey, FocusLost, DownFlagged, Up},
+         0},
+        {"a release without its press", {Up}, -1},
+    };
+    wxWindow* area = plot->GetPlotArea();
+    for (const Case& c : cases) {
+        plot->SetActiveIndex(-1, false);
+        for (Step s : c.steps) {
+            switch (s) {
+            case Down:
+            case DownFlagged:
+                ShiftPress(area, wxEVT_KEY_DOWN, s == DownFlagged);
+                break;
+            case Up:
+                ShiftPress(area, wxEVT_KEY_UP, false);
+                break;
+            case OtherKey:
+                KeyDown('.');
+                break;
+            case FocusLost: {
+                wxFocusEvent lost(wxEVT_KILL_FOCUS, area->GetId());
+                lost.SetEventObject(area);
+                area->GetEventHandler()->ProcessEvent(lost);
+                break;
+            }
+            }
+        }
+        EXPECT_EQ(plot->GetActiveIndex(), c.activeAfter) << c.what;
+    }
+}
+
 TEST_F(InputTest, TheDeleteKeyDeletesTheActiveCurve)
 {
     KeyDown(WXK_DELETE); // nothing active: nothing deleted
