@@ -7,8 +7,7 @@ std::string SaveRefusal(const SaveState& s)
     if (s.chartShowsResults)
         // Only a batch leaves them: its analysers replaced the one they came from.
         return "The results on the chart can no longer be saved: a batch has run since. Press Compute to "
-               "save "
-               "them.";
+               "compute them again.";
     if (!s.hasSeries)
         return "Nothing to save: open a series file and press Compute first.";
     return "Nothing to save: press Compute first.";

@@ -63,7 +63,7 @@ std::string OpenReadingText(const std::string& file, const wexal::SerieFileReadi
     if (text.empty())
         return text;
     if (ReadingRefused(r))
-        text += "\nThe file was not opened: the series on screen stays.";
+        text += "\nThe file was not opened.";
     if (r.stopped && !r.atLimit)
         text += "\n\n" + std::string(kFormatHint);
     return text;

@@ -52,6 +52,8 @@ void TSFrameMain::Compute()
         return;
     }
     LoadSettings();
+    // What the status bar said about the state before (a refusal) is stale.
+    SetStatusText(wxEmptyString);
     startComputation();
     bool failed = false;
     std::string message;

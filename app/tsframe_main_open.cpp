@@ -47,6 +47,7 @@ void TSFrameMain::OpenFile()
         return;
     }
     analyzer.reset();
+    SetStatusText(wxEmptyString);
     DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
     delete currentSerieValues;
     currentSerieValues = new doubleVector(serie.getValues());

@@ -3,6 +3,8 @@
 
 #include "tests/app/main_frame_fixture.h"
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
@@ -215,7 +217,7 @@ TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndTellsOfOneReadInPart)
         many += std::to_string(i) + ",5\n";
     const std::string hint =
         "A series file holds one value a line, written with a decimal comma, such as 112,5.";
-    const std::string kept = "The file was not opened: the series on screen stays.";
+    const std::string kept = "The file was not opened.";
     const struct {
         const char* file;
         std::string content;
@@ -535,12 +537,15 @@ TEST_F(FileCommandsTest, NothingToSaveAsksNothing)
 
 TEST_F(FileCommandsTest, CommandsThatCannotActSayWhyBeforeAnyDialog)
 {
-    const auto says = [this](const char* state, const char* name, void (TSFrameMain::*command)(),
+    const std::function<void()> compute = [this] { frame->Compute(); };
+    const std::function<void()> saveAll = [this] { frame->SaveAll(); };
+    const std::function<void()> saveSel = [this] { frame->SaveSel(); };
+    const auto says = [this](const char* state, const char* name, const std::function<void()>& command,
                              const std::string& text) {
         SCOPED_TRACE(std::string(state) + ", " + name);
         frame->SetStatusText("");
         const std::size_t asked = files.titles.size();
-        (frame->*command)();
+        command();
         EXPECT_EQ(Status(), text);
         EXPECT_EQ(files.titles.size(), asked) << "a file dialog was shown";
         EXPECT_TRUE(dialogs.shown.empty());
@@ -549,33 +554,35 @@ TEST_F(FileCommandsTest, CommandsThatCannotActSayWhyBeforeAnyDialog)
     const std::string noResults = "Nothing to save: press Compute first.";
     const std::string noVariant =
         "Save Selected saves the active variant: click its curve on the chart first.";
-    const std::string afterBatch =
-        "The results on the chart can no longer be saved: a batch has run since. Press Compute to save them.";
+    const std::string afterBatch = "The results on the chart can no longer be saved: a batch has run since. "
+                                   "Press Compute to compute them "
+                                   "again.";
 
-    says("no series", "Compute", &TSFrameMain::Compute, "Nothing to compute: open a series file first.");
+    says("no series", "Compute", compute, "Nothing to compute: open a series file first.");
     // Compute left an analyser without results.
     ASSERT_TRUE(frame->analyzer);
-    says("no series", "Save all", &TSFrameMain::SaveAll, noSeries);
-    says("no series", "Save selected", &TSFrameMain::SaveSel, noSeries);
+    says("no series", "Save all", saveAll, noSeries);
+    says("no series", "Save selected", saveSel, noSeries);
 
     SmallSettings();
     Open(SeriesFile("air.txt", "AirPassengers", 144));
-    says("opened", "Save all", &TSFrameMain::SaveAll, noResults);
-    says("opened", "Save selected", &TSFrameMain::SaveSel, noResults);
+    says("opened", "Save all", saveAll, noResults);
+    says("opened", "Save selected", saveSel, noResults);
 
     frame->Compute();
     ASSERT_GT(plot->GetCurveCount(), 1);
+    EXPECT_EQ(Status(), "") << "the refusal before the computation is stale";
     for (const int a : {-1, 0}) {
         plot->SetActiveIndex(a, false);
-        says("no active variant", "Save selected", &TSFrameMain::SaveSel, noVariant);
+        says("no active variant", "Save selected", saveSel, noVariant);
     }
 
     files.queue.push_back({SeriesFile("batch.txt", "Batch", 96)});
     frame->BatchProcess();
     ASSERT_GT(plot->GetCurveCount(), 1) << "the chart keeps the results of the computation";
     plot->SetActiveIndex(1, false);
-    says("after a batch", "Save all", &TSFrameMain::SaveAll, afterBatch);
-    says("after a batch", "Save selected", &TSFrameMain::SaveSel, afterBatch);
+    says("after a batch", "Save all", saveAll, afterBatch);
+    says("after a batch", "Save selected", saveSel, afterBatch);
 }
 
 TEST_F(FileCommandsTest, EveryButtonAndMenuItemReachesItsCommand)
