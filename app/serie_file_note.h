@@ -15,8 +15,10 @@ std::string ReadingNote(const std::string& file, const wexal::SerieFileReading& 
 // Open refuses a file from which no value was read.
 bool ReadingRefused(const wexal::SerieFileReading& reading);
 
-// Open's message for a refused file or one read in part: the note and what
-// it means for the series on screen. Empty when there is nothing to say.
+// Open's message for a refused file or one read in part: the note, that a
+// refused file was not opened, and, when a text that is not a number ended
+// the reading, the format of a series file. Empty when there is nothing to
+// say.
 std::string OpenReadingText(const std::string& file, const wexal::SerieFileReading& reading);
 
 // The note of the series file at path (shown by that name), as a batch lists
