@@ -61,3 +61,16 @@ std::string BatchFailureText(const std::vector<BatchFailure>& failures)
         text += "\n" + b.file + ": " + b.reason;
     return text;
 }
+
+std::string BatchClosingText(const std::vector<BatchFailure>& failures, const std::vector<std::string>& notes)
+{
+    std::string text = failures.empty() ? "" : BatchFailureText(failures);
+    if (notes.empty())
+        return text;
+    if (!text.empty())
+        text += "\n\n";
+    text += "These files were not read to their end:\n";
+    for (const std::string& note : notes)
+        text += "\n" + note;
+    return text;
+}

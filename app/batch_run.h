@@ -1,6 +1,6 @@
 #pragma once
 // The window-free road of one file of a batch, and the text that lists the
-// files that failed.
+// files that failed or were read only in part.
 
 #include <functional>
 #include <ostream>
@@ -26,3 +26,8 @@ bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer
 
 // The message that ends a batch with failures: one line per failed file.
 std::string BatchFailureText(const std::vector<BatchFailure>& failures);
+
+// The message that ends a batch: its failures, and the notes of the files
+// that were not read to their end (ReadingNote); empty when there is neither.
+std::string BatchClosingText(const std::vector<BatchFailure>& failures,
+                             const std::vector<std::string>& notes);

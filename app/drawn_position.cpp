@@ -16,6 +16,7 @@ std::vector<DrawnVariant> DrawnVariants(const DrawnRecord& record, int curveCoun
         v.infoLine = k;
         v.curveIndex = showTrendCycle ? 2 * k + 1 : k + 1;
         v.trendCurveIndex = showTrendCycle && 2 * k + 2 < curveCount ? 2 * k + 2 : -1;
+        v.position = k + 1;
         layout.push_back(v);
     }
     return layout;
@@ -44,7 +45,7 @@ ActiveCurve ResolveActiveCurve(const DrawnRecord& record, int curveCount, bool s
         return {a, DrawnPosition(a, showTrendCycle)};
     const DrawnVariant& v = layout[static_cast<std::size_t>(i)];
     const bool trendActive = showTrendCycle && v.trendCurveIndex == a && v.curveIndex >= 0;
-    return {trendActive ? v.curveIndex : a, i + 1};
+    return {trendActive ? v.curveIndex : a, v.position};
 }
 
 std::vector<SavedEntry> EntriesToSave(const DrawnRecord& record, int curveCount, bool showTrendCycle,
@@ -56,7 +57,7 @@ std::vector<SavedEntry> EntriesToSave(const DrawnRecord& record, int curveCount,
         const DrawnVariant& v = layout[i];
         if (v.resultIndex < 0 || (v.infoLine < 0 && v.curveIndex < 0))
             continue;
-        saved.push_back({v, static_cast<int>(i) + 1});
+        saved.push_back({v, v.position});
     }
     return saved;
 }
@@ -70,6 +71,6 @@ bool EntryToSaveSelected(const DrawnRecord& record, int curveCount, bool showTre
     const int i = FindEntry(layout, a);
     if (i < 0 || layout[static_cast<std::size_t>(i)].resultIndex < 0)
         return false;
-    entry = {layout[static_cast<std::size_t>(i)], i + 1};
+    entry = {layout[static_cast<std::size_t>(i)], layout[static_cast<std::size_t>(i)].position};
     return true;
 }

@@ -5,7 +5,8 @@
 // the loop some tens of microseconds, a variant about a hundred), so they
 // happen at most once per interval, and whenever the caller insists: the
 // event loop after the first variant (a Stop already queued is seen at
-// once), the labels at the last (they end on the final count).
+// once) and after each file of a batch, the labels at the last (they end on
+// the final count).
 
 class ProgressPacer
 {

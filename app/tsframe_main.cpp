@@ -35,6 +35,9 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
             SplitterWindow2->SetSashPosition(height / 2);
     });
 
+    Bind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
+    Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
+
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
     DisplaySerieName(wxEmptyString, wxEmptyString);
@@ -43,6 +46,8 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 TSFrameMain::~TSFrameMain()
 {
     StopForwarding();
+    Unbind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
+    Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     // The series belongs to this window; a later window starts without one.
     delete currentSerieValues;
     currentSerieValues = nullptr;

@@ -73,6 +73,11 @@ class TSFrameMain : public TSFrame
     void GraphRefresh() override;
     void PlotUpdate();
     wxPoint2DDouble FindNearestPoint(int x, int y, int& dist, int& index);
+    // The chart's Delete key: a variant goes whole (its curve and its
+    // trend-cycle, its lines in the panes, its place in the saves); the
+    // series stays.
+    void PlotDeletingCurve(wxPlotCtrlEvent& event);
+    void PlotDeletedCurve(wxPlotCtrlEvent& event);
 
     // Batch
     void BatchProcess() override;

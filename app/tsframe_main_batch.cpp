@@ -12,6 +12,7 @@
 #include "app/batch_run.h"
 #include "app/file_choice.h"
 #include "app/run_state.h"
+#include "app/serie_file_note.h"
 #include "app/ts_prediction_app.h"
 
 void TSFrameMain::BatchProcess()
@@ -31,6 +32,7 @@ void TSFrameMain::BatchProcess()
 
     LoadSettings();
     std::vector<BatchFailure> failures;
+    std::vector<std::string> notes;
     std::ofstream stats("stats.txt", std::ios::out | std::ios::trunc);
     stats.imbue(std::locale::classic());
     if (!stats) {
@@ -46,17 +48,20 @@ void TSFrameMain::BatchProcess()
             return *analyzer;
         };
         AnalyseBatchFile(fresh, f, stats, std::clog, failures);
+        const std::string note = FileReadingNote(f);
+        if (!note.empty())
+            notes.push_back(note);
         std::clog.flush();
-        settings->watchGUI();
+        settings->turnEventLoop();
         if (settings->stopRequested)
             break;
     }
     analyzer.reset();
     endComputation();
     stats.close();
-    if (!failures.empty()) {
-        wxMessageDialog box(this, wxString::FromUTF8(BatchFailureText(failures)), APP_STR,
-                            wxOK | wxICON_WARNING);
+    const std::string closing = BatchClosingText(failures, notes);
+    if (!closing.empty()) {
+        wxMessageDialog box(this, wxString::FromUTF8(closing), APP_STR, wxOK | wxICON_WARNING);
         box.ShowModal();
     }
 }

@@ -48,16 +48,25 @@ void draw_variant(TSFrameMain& f, wexal::AnalyseInfo& result, int k, const doubl
                           static_cast<unsigned char>(b));
 
     // The list line is written whole or not at all; the details entry may
-    // still fail after it.
+    // still fail after it. Where the entry went is kept, so that a delete on
+    // the chart can take it out again.
     const long before = f.infoList->GetLastPosition();
+    const long detailsBefore = f.TextCtrl2->GetLastPosition();
+    const auto recordLines = [&] {
+        if (f.infoList->GetLastPosition() != before)
+            entry.infoLine = lines++;
+        if (f.TextCtrl2->GetLastPosition() != detailsBefore) {
+            entry.detailsFrom = detailsBefore;
+            entry.detailsTo = f.TextCtrl2->GetLastPosition();
+        }
+    };
     try {
         f.AddInfo(result, k, colour);
     } catch (...) {
-        if (f.infoList->GetLastPosition() != before)
-            entry.infoLine = lines++;
+        recordLines();
         throw;
     }
-    entry.infoLine = lines++;
+    recordLines();
 
     variant->setValues(values);
     const doubleVector forecast = wexal::select_ptr(variant, n, n + (F > 0 ? F : 0), 1);

@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
+#include "app/command_refusal.h"
 #include "app/exception_message.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/progress_line.h"
@@ -51,6 +52,8 @@ void TSFrameMain::Compute()
         return;
     }
     LoadSettings();
+    // What the status bar said about the state before (a refusal) is stale.
+    SetStatusText(wxEmptyString);
     startComputation();
     bool failed = false;
     std::string message;
@@ -61,8 +64,12 @@ void TSFrameMain::Compute()
         message = current_exception_message();
     }
     endComputation();
-    if (!failed)
+    if (!failed) {
+        const std::string refusal = ComputeRefusal(currentSerieValues != nullptr);
+        if (!refusal.empty())
+            SetStatusText(wxString::FromUTF8(refusal));
         return;
+    }
 
     // The chart must not keep the previous curves as if they were this
     // run's result: only the series stays, and the user is told why.
@@ -129,8 +136,12 @@ void GUISettings::watchGUI()
 {
     const bool force = loopForced;
     loopForced = false;
-    if (!loopPacer.due(frame->stopWatch.Time(), force))
-        return;
+    if (loopPacer.due(frame->stopWatch.Time(), force))
+        turnEventLoop();
+}
+
+void GUISettings::turnEventLoop()
+{
     // Inside another Yield (a handler run from the event loop's own Yield)
     // the toolkit refuses a nested one; it is skipped rather than asserted.
     if (wxTheApp)

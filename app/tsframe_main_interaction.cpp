@@ -1,11 +1,15 @@
 #include "app/tsframe_main.h"
 
+#include <algorithm>
+
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "app/chart_hint.h"
 #include "app/drawn_position.h"
+#include "app/info_text.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/status_text.h"
 
@@ -185,4 +189,43 @@ void TSFrameMain::PlotUpdate()
 {
     resetPlot();
     UpdateGraph();
+}
+
+void TSFrameMain::PlotDeletingCurve(wxPlotCtrlEvent& event)
+{
+    // The variants continue the series, and the grid and the saves read it:
+    // it stays. Clearing the whole chart (index -1) is the redraw's own.
+    if (event.GetCurveIndex() == 0) {
+        event.Veto();
+        SetStatusText("The series stays on the chart: Delete takes a variant's curve away.");
+    }
+}
+
+void TSFrameMain::PlotDeletedCurve(wxPlotCtrlEvent& event)
+{
+    const int c = event.GetCurveIndex();
+    DrawnVariant gone;
+    if (c < 0 || !drawn.remove(c, gone))
+        return;
+    // A variant goes whole: its other curve too. The chart has already moved
+    // the curves after c down by one.
+    const int other = gone.curveIndex == c ? gone.trendCurveIndex : gone.curveIndex;
+    if (other >= 0)
+        plot->DeleteCurve(other > c ? other - 1 : other, false);
+
+    long from = 0, to = 0;
+    if (line_span(TextCtrl1->GetValue().ToStdWstring(), gone.infoLine, from, to))
+        TextCtrl1->Remove(from, std::min(to + 1, TextCtrl1->GetLastPosition()));
+    if (gone.detailsFrom >= 0)
+        TextCtrl2->Remove(gone.detailsFrom, gone.detailsTo);
+    if (hintText)
+        hintText->Hide();
+    // Nothing is active now: the grid shows the series, as after a redraw.
+    if (const wxPlotData* series = plot->GetDataCurve(0)) {
+        const std::vector<double>& y = series->GetYData();
+        doubleVector values(y.begin(), y.end());
+        SetTable(values);
+    }
+    SetStatusText(
+        wxString::FromUTF8(details_key(gone.resultIndex + 1) + " Predictor deleted from the chart."));
 }

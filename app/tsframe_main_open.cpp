@@ -3,6 +3,7 @@
 #include <string>
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -10,8 +11,10 @@
 #include "app/exception_message.h"
 #include "app/file_choice.h"
 #include "app/run_state.h"
+#include "app/serie_file_note.h"
 #include "app/ts_prediction_app.h"
 #include "forecast/serie.h"
+#include "forecast/serie_file.h"
 #include "kit/plot/generic_pen.h"
 
 void TSFrameMain::OpenFile()
@@ -25,15 +28,26 @@ void TSFrameMain::OpenFile()
     // What the user has stays until a new series is actually read.
     wexal::Serie serie;
     std::string name, comment;
+    wexal::SerieFileReading reading;
     try {
-        wexal::DataAnalyzer::LoadSerie(std::string(paths[0].fn_str()), serie, name, comment);
+        wexal::read_serie_file(std::string(paths[0].fn_str()), serie, name, comment, reading);
     } catch (...) {
         const std::string message = current_exception_message();
         wxMessageDialog box(this, wxString::FromUTF8(message), APP_STR, wxOK | wxICON_ERROR);
         box.ShowModal();
         return;
     }
+    // A file of another format reads as few values or none: it is never
+    // taken without a word, and one without a value is not taken at all.
+    const std::string note =
+        OpenReadingText(std::string(wxFileName(paths[0]).GetFullName().utf8_str()), reading);
+    if (ReadingRefused(reading)) {
+        wxMessageDialog box(this, wxString::FromUTF8(note), APP_STR, wxOK | wxICON_ERROR);
+        box.ShowModal();
+        return;
+    }
     analyzer.reset();
+    SetStatusText(wxEmptyString);
     DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
     delete currentSerieValues;
     currentSerieValues = new doubleVector(serie.getValues());
@@ -41,6 +55,10 @@ void TSFrameMain::OpenFile()
     AddGraphSerie(*currentSerieValues,
                   wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID, wxCAP_ROUND, wxJOIN_ROUND));
     SetTable(*currentSerieValues);
+    if (!note.empty()) {
+        wxMessageDialog box(this, wxString::FromUTF8(note), APP_STR, wxOK | wxICON_WARNING);
+        box.ShowModal();
+    }
 }
 
 void TSFrameMain::HelpAbout()

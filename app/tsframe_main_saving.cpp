@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "app/command_refusal.h"
 #include "app/drawn_position.h"
 #include "app/file_choice.h"
 #include "app/plot_ctrl_custom.h"
@@ -64,13 +65,31 @@ bool HasResults(const TSFrameMain& frame)
     return frame.analyzer && !frame.analyzer->analysedSeries.empty();
 }
 
+SaveState CurrentSaveState(const TSFrameMain& frame)
+{
+    SaveState s;
+    s.hasSeries = currentSerieValues != nullptr;
+    s.hasResults = HasResults(frame);
+    s.chartShowsResults = frame.drawn.size() > 0;
+    return s;
+}
+
+// Says in the status bar why the save cannot act; true when it cannot.
+bool Refuse(TSFrameMain& frame, const std::string& why)
+{
+    if (why.empty())
+        return false;
+    frame.SetStatusText(wxString::FromUTF8(why));
+    return true;
+}
+
 } // namespace
 
 void TSFrameMain::SaveAll()
 {
-    if (RefuseWhileRunning(*this))
+    if (RefuseWhileRunning(*this) || Refuse(*this, SaveRefusal(CurrentSaveState(*this))))
         return;
-    if (!analyzer || !AskSaveName(*this))
+    if (!AskSaveName(*this))
         return;
     SavePredictions(wxString(fileName.c_str(), wxConvFile));
 }
@@ -79,10 +98,11 @@ void TSFrameMain::SaveSel()
 {
     if (RefuseWhileRunning(*this))
         return;
-    if (!analyzer || !AskSaveName(*this))
-        return;
     const int a = plot ? plot->GetActiveIndex() : -1;
-    if (a < 1)
+    SavedEntry entry{};
+    const bool variant =
+        EntryToSaveSelected(drawn, plot ? plot->GetCurveCount() : 0, settings->showTrendCycle, a, entry);
+    if (Refuse(*this, SaveSelectedRefusal(CurrentSaveState(*this), variant)) || !AskSaveName(*this))
         return;
     SaveSelected(wxString(fileName.c_str(), wxConvFile), a);
 }

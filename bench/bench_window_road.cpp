@@ -13,6 +13,7 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 
 #include "app/tsframe_main.h"
@@ -213,7 +214,14 @@ int main(int argc, char** argv)
     wxTheApp->Yield(true);
     currentSerieValues = new doubleVector(serie.getValues());
 
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        // The program computes inside its main loop: with an active loop a
+        // turn of it costs what it costs there (without one, every Yield
+        // makes a loop of its own).
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
 
     frame->Destroy();

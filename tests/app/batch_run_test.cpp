@@ -167,3 +167,16 @@ TEST(BatchRun, AMissingFileIsAFailureToo)
     EXPECT_EQ(BatchFailureText(failures),
               "These files of the batch failed:\n\n/nonexistent/kelvaro/none.txt: " + failures[0].reason);
 }
+
+TEST(BatchRun, TheClosingTextListsFailuresThenNotes)
+{
+    const std::vector<BatchFailure> none, failed = {{"a.txt", "No serie data"}};
+    const std::vector<std::string> noNotes, notes = {"Only 1 value was read from \"b.txt\".", "N2."};
+    EXPECT_EQ(BatchClosingText(none, noNotes), "");
+    EXPECT_EQ(BatchClosingText(failed, noNotes), BatchFailureText(failed));
+    EXPECT_EQ(BatchClosingText(none, notes),
+              "These files were not read to their end:\n\nOnly 1 value was read from \"b.txt\".\nN2.");
+    EXPECT_EQ(BatchClosingText(failed, notes), "These files of the batch failed:\n\na.txt: No serie data\n\n"
+                                               "These files were not read to their end:\n\n"
+                                               "Only 1 value was read from \"b.txt\".\nN2.");
+}

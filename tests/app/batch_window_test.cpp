@@ -129,35 +129,84 @@ TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
     EXPECT_EQ(files.titles.size(), asked);
 }
 
-TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFiles)
+// A click on the Compute button, now "Stop", as the toolkit queues it.
+void QueueClick(wxButton* button)
+{
+    auto* event = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
+    event->SetEventObject(button);
+    button->GetEventHandler()->QueueEvent(event);
+}
+
+TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFilesEndsTheBatchAfterIt)
 {
     const std::string first = SeriesFile("first.txt", "First", 144);
     const std::string second = SeriesFile("second.txt", "Second", 120);
     const std::string third = SeriesFile("third.txt", "Third", 96);
-    // "Stop" is pressed while the second file is being read.
-    TriggerLog trigger("serie name: Second", [this] {
-        EXPECT_EQ(Label(), "Stop");
-        frame->Compute();
-    });
-    std::streambuf* before = std::clog.rdbuf(&trigger);
-    files.queue.push_back({first, second, third});
-    frame->BatchProcess();
-    std::clog.rdbuf(before);
+    const struct {
+        const char* when;
+        // The log text at which "Stop" is pressed.
+        const char* trigger;
+        // Queued, it waits for the next turn of the event loop.
+        bool queued;
+        // Pressed before its variants, the second file is analysed in part.
+        bool secondInPart;
+    } cases[] = {
+        {"pressed while the second file is read", "serie name: Second", false, true},
+        // Its best forecast goes to the log after its analysis: the click
+        // waits for the turn of the loop after the file.
+        {"queued while the second file is written", "Second: ", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        TriggerLog trigger(c.trigger, [this, &c] {
+            EXPECT_EQ(Label(), "Stop");
+            if (c.queued)
+                QueueClick(frame->Button5);
+            else
+                frame->Compute();
+        });
+        std::streambuf* before = std::clog.rdbuf(&trigger);
+        files.queue.push_back({first, second, third});
+        frame->BatchProcess();
+        std::clog.rdbuf(before);
 
-    const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
-    ASSERT_EQ(stats.size(), 2u);
-    EXPECT_EQ(stats[1].rfind("Second: ", 0), 0u);
-    EXPECT_TRUE(std::filesystem::exists(folder.file("second.txt.out")));
-    EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt.out")));
-    EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt_best.txt")));
-    // Partial results: the variants the stop came before keep -1.
-    const std::string firstReport = ReadFile(folder.file("first.txt.out"));
-    const std::string secondReport = ReadFile(folder.file("second.txt.out"));
-    EXPECT_EQ(firstReport.find("validation error: -1,"), std::string::npos);
-    EXPECT_NE(secondReport.find("validation error: -1,"), std::string::npos);
-    EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(Label(), "Compute");
-    EXPECT_FALSE(frame->settings->stopRequested);
+        const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
+        ASSERT_EQ(stats.size(), 2u);
+        EXPECT_EQ(stats[1].rfind("Second: ", 0), 0u);
+        EXPECT_EQ(trigger.str().find("serie name: Third"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(folder.file("second.txt.out")));
+        EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt.out")));
+        EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt_best.txt")));
+        // Partial results: the variants the stop came before keep -1.
+        const std::string firstReport = ReadFile(folder.file("first.txt.out"));
+        const std::string secondReport = ReadFile(folder.file("second.txt.out"));
+        EXPECT_EQ(firstReport.find("validation error: -1,"), std::string::npos);
+        EXPECT_EQ(secondReport.find("validation error: -1,") != std::string::npos, c.secondInPart);
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(Label(), "Compute");
+        EXPECT_FALSE(frame->settings->stopRequested);
+    }
+}
+
+TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailures)
+{
+    const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
+    // A value with a decimal point near its end: 12 is read from it, and
+    // the values up to there are analysed.
+    const std::string tail = SeriesFile("tail.txt", "Tail", 96);
+    std::ofstream(tail, std::ios::app) << "12.5\n13,5\n";
+    const std::string empty = folder.file("empty.txt");
+    std::ofstream{empty};
+    files.queue.push_back({air, tail, empty});
+    frame->BatchProcess();
+
+    EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 2u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "These files of the batch failed:\n\nempty.txt: No serie data\n\n"
+              "These files were not read to their end:\n\n"
+              "Only 97 values were read from \"tail.txt\": reading stopped on line 98, "
+              "at \".5\" in \"12.5\".");
 }
 
 TEST_F(BatchWindowTest, ASecondFolderGetsItsOwnStatistics)

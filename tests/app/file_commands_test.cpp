@@ -3,6 +3,8 @@
 
 #include "tests/app/main_frame_fixture.h"
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
@@ -45,6 +47,7 @@ std::vector<double> Numbers(const std::string& line, char separator)
 // values, and whether the closing rule follows.
 struct ReportEntry {
     std::string head;
+    std::string info; // every line before the values' rule
     std::vector<double> values;
     std::vector<double> trend;
     bool hasTrendLine = false;
@@ -60,8 +63,9 @@ std::vector<ReportEntry> ParseReport(const std::vector<std::string>& lines, std:
     while (i < lines.size()) {
         ReportEntry e;
         e.head = lines[i++];
+        e.info = e.head;
         while (i < lines.size() && lines[i] != kRule)
-            ++i;
+            e.info += "\n" + lines[i++];
         if (++i >= lines.size())
             break;
         const std::string valueLine = lines[i++];
@@ -192,6 +196,87 @@ TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
             EXPECT_EQ(dialogs.shown[0].message, c.message);
         } else {
             EXPECT_TRUE(dialogs.shown.empty());
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndTellsOfOneReadInPart)
+{
+    OpenAndCompute(false);
+    // The first bytes of an executable.
+    const std::string binary("\x7f"
+                             "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0\x01\0\0\0\x40m\0\0\0\0\0\0\n"
+                             "@\0\0\0\0\0\0\0\xe8\x23\x02\0\0\0\0\0\n\x88\x01\0\0\0\0\0\0",
+                             58);
+    std::string dots = "Dots\n", csv, many = "Many\n";
+    for (int i = 0; i < 60; ++i)
+        dots += "112.5\n";
+    for (int month = 1; month <= 12; ++month)
+        csv += "2020-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + ";1.5\n";
+    for (int i = 1; i <= 1001; ++i)
+        many += std::to_string(i) + ",5\n";
+    const std::string hint =
+        "A series file holds one value a line, written with a decimal comma, such as 112,5.";
+    const std::string kept = "The file was not opened.";
+    const struct {
+        const char* file;
+        std::string content;
+        bool refused;
+        std::size_t values;
+        std::string message; // empty: no message
+    } cases[] = {
+        {"ls", binary, true, 0,
+         "No value could be read from \"ls\": reading stopped on line 2, at \"@????????#??????\".\n" + kept +
+             "\n\n" + hint},
+        {"words.txt", "Sales\nJanuary\nFebruary\n", true, 0,
+         "No value could be read from \"words.txt\": reading stopped on line 2, at \"January\".\n" + kept +
+             "\n\n" + hint},
+        {"name.txt", "Sales\n", true, 0,
+         "No value could be read from \"name.txt\": it has no value lines.\n" + kept},
+        {"dots.txt", dots, false, 1,
+         "Only 1 value was read from \"dots.txt\": reading stopped on line 2, at \".5\" in \"112.5\".\n\n" +
+             hint},
+        {"sales.csv", csv, false, 2,
+         "Only 2 values were read from \"sales.csv\": reading stopped on line 1, at \";1.5\" in "
+         "\"2020-01;1.5\".\n\n" +
+             hint},
+        // Refused after a series without results: that series stays.
+        {"words2.txt", "Sales\nJanuary\n", true, 0,
+         "No value could be read from \"words2.txt\": reading stopped on line 2, at \"January\".\n" + kept +
+             "\n\n" + hint},
+        {"many.txt", many, false, 1000,
+         "Only the first 1000 values of \"many.txt\" were read, the most a series holds: reading stopped on "
+         "line 1002."},
+        {"good.txt", ReadFile(SeriesFile("good.txt", "Good", 144)), false, 144, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = folder.write(c.file, c.content);
+        const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
+        const doubleVector* series = currentSerieValues;
+        const std::vector<double> shown = CurveY(plot, 0);
+        const int curves = plot->GetCurveCount();
+        const std::string title = Title();
+        dialogs.shown.clear();
+        Open(path);
+        if (c.message.empty()) {
+            EXPECT_TRUE(dialogs.shown.empty());
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), 1u);
+            EXPECT_EQ(dialogs.shown[0].message, c.message);
+            EXPECT_TRUE(dialogs.shown[0].style & (c.refused ? wxICON_ERROR : wxICON_WARNING));
+        }
+        if (c.refused) {
+            EXPECT_EQ(frame->analyzer.get(), analyzer);
+            EXPECT_EQ(currentSerieValues, series);
+            EXPECT_EQ(CurveY(plot, 0), shown);
+            EXPECT_EQ(plot->GetCurveCount(), curves);
+            EXPECT_EQ(Title(), title);
+        } else {
+            EXPECT_FALSE(frame->analyzer);
+            ASSERT_NE(currentSerieValues, nullptr);
+            EXPECT_EQ(currentSerieValues->size(), c.values);
+            EXPECT_EQ(CurveY(plot, 0).size(), c.values);
         }
     }
 }
@@ -352,6 +437,82 @@ TEST_F(FileCommandsTest, SaveSelectedWritesTheActiveVariant)
     }
 }
 
+void ExpectSameEntry(const ReportEntry& a, const ReportEntry& b)
+{
+    EXPECT_EQ(a.info, b.info);
+    EXPECT_EQ(a.values, b.values);
+    EXPECT_EQ(a.trend, b.trend);
+    EXPECT_EQ(a.hasTrendLine, b.hasTrendLine);
+}
+
+TEST_F(FileCommandsTest, TheDeleteKeyTakesAVariantWholeOutOfTheChartThePanesAndTheSaves)
+{
+    // Variant 2 deleted through its curve (3) or its trend-cycle (4).
+    for (const int deleted : {3, 4}) {
+        SCOPED_TRACE(deleted);
+        OpenAndCompute(true);
+        ASSERT_EQ(plot->GetCurveCount(), 7);
+        files.queue.push_back({folder.file("before")});
+        frame->SaveAll();
+        const std::vector<ReportEntry> before = ParseReport(Lines(ReadFile(folder.file("before.txt"))), 1);
+        ASSERT_EQ(before.size(), 3u);
+
+        // The grid shows variant 2's values after a cursor move on it.
+        plot->SetActiveIndex(3, false);
+        plot->SetCursorDataIndex(3, 5, true);
+        ASSERT_EQ(frame->Grid1->GetNumberRows(), 14);
+        plot->SetActiveIndex(deleted, false);
+        wx_test::SendKey(plot->GetPlotArea(), wxEVT_KEY_DOWN, WXK_DELETE);
+        wx_test::Yield();
+
+        ASSERT_EQ(plot->GetCurveCount(), 5);
+        ASSERT_EQ(frame->drawn.size(), 2u);
+        EXPECT_EQ(frame->TextCtrl1->GetNumberOfLines(), 3);
+        EXPECT_TRUE(frame->TextCtrl1->GetLineText(0).StartsWith("No.1 Predictor, "));
+        EXPECT_TRUE(frame->TextCtrl1->GetLineText(1).StartsWith("No.3 Predictor, "));
+        const wxString details = frame->TextCtrl2->GetValue();
+        EXPECT_TRUE(details.StartsWith("No.1 Predictor, "));
+        EXPECT_EQ(details.Find("No.2 Predictor"), wxNOT_FOUND);
+        EXPECT_NE(details.Find("\n\nNo.3 Predictor, "), wxNOT_FOUND);
+        EXPECT_TRUE(details.EndsWith("\n\n"));
+        EXPECT_EQ(Status(), "No.2 Predictor deleted from the chart.");
+        EXPECT_EQ(frame->Grid1->GetNumberRows(), 12) << "the grid shows the series";
+
+        files.queue.push_back({folder.file("after")});
+        frame->SaveAll();
+        const std::vector<ReportEntry> after = ParseReport(Lines(ReadFile(folder.file("after.txt"))), 1);
+        ASSERT_EQ(after.size(), 2u);
+        ExpectSameEntry(after[0], before[0]);
+        ExpectSameEntry(after[1], before[2]);
+
+        // Variant 3's curve is now curve 3, its trend-cycle curve 4.
+        plot->SetActiveIndex(4, false);
+        files.queue.push_back({folder.file("third")});
+        frame->SaveSel();
+        const std::vector<ReportEntry> third = ParseReport(Lines(ReadFile(folder.file("third.txt"))), 1);
+        ASSERT_EQ(third.size(), 1u);
+        const std::string number = "Prediction No.:3, ";
+        ASSERT_EQ(before[2].info.rfind(number + ResultName(2) + ", ", 0), 0u);
+        EXPECT_EQ(third[0].info, "selected prediction No.:3, " + before[2].info.substr(number.size()));
+        EXPECT_EQ(third[0].values, before[2].values);
+        EXPECT_EQ(third[0].trend, before[2].trend);
+    }
+}
+
+TEST_F(FileCommandsTest, TheSeriesCurveCannotBeDeleted)
+{
+    OpenAndCompute(true);
+    const std::vector<double> series = CurveY(plot, 0);
+    plot->SetActiveIndex(0, false);
+    wx_test::SendKey(plot->GetPlotArea(), wxEVT_KEY_DOWN, WXK_DELETE);
+    wx_test::Yield();
+    EXPECT_EQ(plot->GetCurveCount(), 7);
+    EXPECT_EQ(CurveY(plot, 0), series);
+    EXPECT_EQ(frame->drawn.size(), 3u);
+    EXPECT_EQ(frame->TextCtrl1->GetNumberOfLines(), 4);
+    EXPECT_EQ(Status(), "The series stays on the chart: Delete takes a variant's curve away.");
+}
+
 TEST_F(FileCommandsTest, ASaveFileThatCannotBeCreatedIsNamed)
 {
     OpenAndCompute(false);
@@ -374,9 +535,61 @@ TEST_F(FileCommandsTest, NothingToSaveAsksNothing)
     EXPECT_EQ(files.titles.size(), 1u) << "only Open asked";
 }
 
+TEST_F(FileCommandsTest, CommandsThatCannotActSayWhyBeforeAnyDialog)
+{
+    const std::function<void()> compute = [this] { frame->Compute(); };
+    const std::function<void()> saveAll = [this] { frame->SaveAll(); };
+    const std::function<void()> saveSel = [this] { frame->SaveSel(); };
+    const auto says = [this](const char* state, const char* name, const std::function<void()>& command,
+                             const std::string& text) {
+        SCOPED_TRACE(std::string(state) + ", " + name);
+        frame->SetStatusText("");
+        const std::size_t asked = files.titles.size();
+        command();
+        EXPECT_EQ(Status(), text);
+        EXPECT_EQ(files.titles.size(), asked) << "a file dialog was shown";
+        EXPECT_TRUE(dialogs.shown.empty());
+    };
+    const std::string noSeries = "Nothing to save: open a series file and press Compute first.";
+    const std::string noResults = "Nothing to save: press Compute first.";
+    const std::string noVariant =
+        "Save Selected saves the active variant: click its curve on the chart first.";
+    const std::string afterBatch = "The results on the chart can no longer be saved: a batch has run since. "
+                                   "Press Compute to compute them "
+                                   "again.";
+
+    says("no series", "Compute", compute, "Nothing to compute: open a series file first.");
+    // Compute left an analyser without results.
+    ASSERT_TRUE(frame->analyzer);
+    says("no series", "Save all", saveAll, noSeries);
+    says("no series", "Save selected", saveSel, noSeries);
+
+    SmallSettings();
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    says("opened", "Save all", saveAll, noResults);
+    says("opened", "Save selected", saveSel, noResults);
+
+    frame->Compute();
+    ASSERT_GT(plot->GetCurveCount(), 1);
+    EXPECT_EQ(Status(), "") << "the refusal before the computation is stale";
+    for (const int a : {-1, 0}) {
+        plot->SetActiveIndex(a, false);
+        says("no active variant", "Save selected", saveSel, noVariant);
+    }
+
+    files.queue.push_back({SeriesFile("batch.txt", "Batch", 96)});
+    frame->BatchProcess();
+    ASSERT_GT(plot->GetCurveCount(), 1) << "the chart keeps the results of the computation";
+    plot->SetActiveIndex(1, false);
+    says("after a batch", "Save all", saveAll, afterBatch);
+    says("after a batch", "Save selected", saveSel, afterBatch);
+}
+
 TEST_F(FileCommandsTest, EveryButtonAndMenuItemReachesItsCommand)
 {
     OpenAndCompute(false);
+    // "Save Selected" saves the active variant.
+    plot->SetActiveIndex(1, false);
     files.titles.clear();
     const struct {
         wxEventType type;

@@ -1,4 +1,5 @@
 #include "forecast/data_analyzer.h"
+#include "forecast/serie_file.h"
 
 #include <gtest/gtest.h>
 
@@ -163,5 +164,57 @@ TEST_F(SerieFile, ArbitraryBytesNeverCrash)
         } catch (const std::runtime_error& e) {
             EXPECT_EQ(std::string(e.what()), "No serie data");
         }
+    }
+}
+
+TEST_F(SerieFile, TellsWhereTheReadingOfTheValuesEnded)
+{
+    const struct {
+        const char* label;
+        std::string content;
+        std::size_t values;
+        bool stopped;
+        bool atLimit;
+        unsigned line;
+        std::string text;
+        std::size_t at;
+    } cases[] = {
+        {"read to the end", "Sales\n1,5\n2,5\n", 2, false, false, 0, "", 0},
+        {"further tokens of a line are no value texts", "S\n1 2 3\n4\n", 2, false, false, 0, "", 0},
+        {"decimal points", "S\n12.5\n13.5\n", 1, true, false, 2, "12.5", 2},
+        {"a name that is data", "12,5\n13.5\n", 2, true, false, 2, "13.5", 2},
+        {"dates and semicolons", "2020-01;1,5\n2020-02;1,6\n", 2, true, false, 1, "2020-01;1,5", 7},
+        {"words", "S\nJanuary\n", 0, true, false, 2, "January", 0},
+        {"no value lines", "S\n", 0, false, false, 0, "", 0},
+        {"comment only", "# comment\n", 0, false, false, 0, "", 0},
+        {"lines counted across blank lines and the comment", "\n\n# c\n\nS 1\n\n2\nx\n", 2, true, false, 8,
+         "x", 0},
+        {"carriage returns", "S\r\n1,5\r\n2.5\r\n", 2, true, false, 3, "2.5", 1},
+        {"out of range", "S\n1,5\n1e999\n2,5\n", 1, true, false, 3, "1e999", 0},
+        {"binary bytes",
+         std::string("\x01\x02\xff\x00"
+                     "abc\n1,5\n\x80\x90 2,5\n\x00\n3\n",
+                     23),
+         2, true, false, 4, std::string("\0", 1), 0},
+        {"exactly 1000 values", numbered_lines(1000), 1000, false, false, 0, "", 0},
+        {"1001 values", numbered_lines(1001), 1000, true, true, 1002, "1001,5", 0},
+        {"1200 values", numbered_lines(1200), 1000, true, true, 1002, "1001,5", 0},
+        {"1000 values from fewer texts", "S\n1-2\n" + numbered_lines(999).substr(4), 1000, true, true, 1001,
+         "999,5", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string path = write("a.txt", c.content);
+        Serie serie;
+        std::string name, comment;
+        SerieFileReading r;
+        r.line = 77;
+        read_serie_file(path, serie, name, comment, r);
+        EXPECT_EQ(r.values, serie.size()) << c.label;
+        EXPECT_EQ(r.values, c.values) << c.label;
+        EXPECT_EQ(r.stopped, c.stopped) << c.label;
+        EXPECT_EQ(r.atLimit, c.atLimit) << c.label;
+        EXPECT_EQ(r.line, c.line) << c.label;
+        EXPECT_EQ(r.text, c.text) << c.label;
+        EXPECT_EQ(r.at, c.at) << c.label;
     }
 }

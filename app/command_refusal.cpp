@@ -1,0 +1,27 @@
+#include "app/command_refusal.h"
+
+std::string SaveRefusal(const SaveState& s)
+{
+    if (s.hasResults)
+        return "";
+    if (s.chartShowsResults)
+        // Only a batch leaves them: its analysers replaced the one they came from.
+        return "The results on the chart can no longer be saved: a batch has run since. Press Compute to "
+               "compute them again.";
+    if (!s.hasSeries)
+        return "Nothing to save: open a series file and press Compute first.";
+    return "Nothing to save: press Compute first.";
+}
+
+std::string SaveSelectedRefusal(const SaveState& s, bool activeIsVariant)
+{
+    const std::string refusal = SaveRefusal(s);
+    if (!refusal.empty() || activeIsVariant)
+        return refusal;
+    return "Save Selected saves the active variant: click its curve on the chart first.";
+}
+
+std::string ComputeRefusal(bool hasSeries)
+{
+    return hasSeries ? "" : "Nothing to compute: open a series file first.";
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What Compute and the saves say when they cannot act, before any dialog: a
+// command that does nothing without a word reads as a fault, and a file
+// dialog followed by no file reads as a save that happened.
+
+#include <string>
+
+// What the window holds when a save is asked for.
+struct SaveState {
+    bool hasSeries = false;         // a series was opened
+    bool hasResults = false;        // the current analyser holds an analysed series
+    bool chartShowsResults = false; // the chart still shows variants that a redraw put there
+};
+
+// Empty when there is something to save; else why not.
+std::string SaveRefusal(const SaveState& state);
+
+// The same for "Save Selected", which also needs the active curve to be a
+// variant's.
+std::string SaveSelectedRefusal(const SaveState& state, bool activeIsVariant);
+
+// Compute before any series is open.
+std::string ComputeRefusal(bool hasSeries);
