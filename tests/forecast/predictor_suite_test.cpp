@@ -364,16 +364,35 @@ TEST(TrendSeasonOptimizer, AnEmptySetOfTrendsCombinesToNothing)
     EXPECT_EQ(log.str(), "\noptimizing seasonal components of 0 best trend predictors\n");
 }
 
-TEST(TrendSeasonOptimizer, CombinesEachTrendWithItsBestSeason)
+namespace
 {
+
+// Sixty seasonal values, 48 to learn from, and four season variants per trend.
+class SeasonCombining : public ::testing::Test
+{
+  protected:
+    SeasonCombining()
+    {
+        apply_window_defaults(s);
+        s.minFreeSeasons = 1;
+        s.maxFreeSeasons = 2;
+    }
+    static doubleVector seasonal(unsigned from, unsigned count)
+    {
+        doubleVector v(count);
+        for (unsigned t = from; t < from + count; ++t)
+            v[t - from] = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
+        return v;
+    }
     QuietSettings s;
-    apply_window_defaults(s);
-    s.minFreeSeasons = 1;
-    s.maxFreeSeasons = 2;
-    doubleVector learn(48), valid(12);
-    for (unsigned t = 0; t < 60; ++t)
-        (t < 48 ? learn[t] : valid[t - 48]) = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
-    TrendSeasonOptimizer optimizer(learn, valid, &s);
+    doubleVector learn = seasonal(0, 48), valid = seasonal(48, 12);
+    TrendSeasonOptimizer optimizer{learn, valid, &s};
+};
+
+} // namespace
+
+TEST_F(SeasonCombining, EachTrendGetsItsBestSeason)
+{
     ValidationSet trends(5);
     yasper::ptr<Predictor> a = yasper::make_ptr<StubPredictor>("A", forecast_test::ramp(60, 50));
     trends.insert(ValidationInfo(a, 0.25));
@@ -390,16 +409,8 @@ TEST(TrendSeasonOptimizer, CombinesEachTrendWithItsBestSeason)
     EXPECT_EQ(best[0].predictor->getName(), all.min().predictor->getName());
 }
 
-TEST(TrendSeasonOptimizer, ATrendWithoutAWorkingSeasonIsLeftOutAndNoneLeftIsAnError)
+TEST_F(SeasonCombining, ATrendWithoutAWorkingSeasonIsLeftOutAndNoneLeftIsAnError)
 {
-    QuietSettings s;
-    apply_window_defaults(s);
-    s.minFreeSeasons = 1;
-    s.maxFreeSeasons = 2;
-    doubleVector learn(48), valid(12);
-    for (unsigned t = 0; t < 60; ++t)
-        (t < 48 ? learn[t] : valid[t - 48]) = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
-    TrendSeasonOptimizer optimizer(learn, valid, &s);
     // 48 values give the component predictor eight components to learn from.
     auto* brittle = new StubPredictor("brittle", forecast_test::ramp(60, 50));
     brittle->failWhenPreparedOn = 8;
