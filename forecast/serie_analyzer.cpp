@@ -103,7 +103,9 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
             run.stop();
     };
     firstFailure.clear();
-    run_in_units(units, threads, judge, report);
+    // A stop asked for before the run leaves it the first variant alone, as
+    // on one thread: no worker may start one after a stop it could see.
+    run_in_units(units, settings->stopRequested ? 1 : threads, judge, report);
     for (const std::string& f : failures)
         if (!f.empty()) {
             firstFailure = f;

@@ -477,3 +477,17 @@ TEST(SerieAnalyzerOnThreads, AFailureOutsideAVariantsGuardReachesTheCallerAtItsP
         EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 7}, {1, 7}, {2, 7}})) << threads;
     }
 }
+
+TEST(SerieAnalyzerOnThreads, AStopAskedForBeforeTheRunLeavesItTheFirstVariantAlone)
+{
+    Fixture f(18, 0);
+    std::vector<StubPredictor*> stubs;
+    for (int i = 0; i < 12; ++i)
+        stubs.push_back(f.add("p" + std::to_string(i), 1.0));
+    f.settings.stopRequested = true;
+    f.analyzer.analyzeSerieOld(ramp(60), 4);
+    EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 12}}));
+    EXPECT_EQ(stubs[0]->valuesSet.size(), 1u);
+    for (int i = 1; i < 12; ++i)
+        EXPECT_TRUE(stubs[i]->valuesSet.empty()) << i;
+}
