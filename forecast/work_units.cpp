@@ -43,7 +43,8 @@ void run_here(std::size_t count, const std::function<void(std::size_t)>& job,
 }
 
 // What the workers and the calling thread share. The flags of the jobs are
-// guarded by the mutex; a worker tells the calling thread of each job.
+// guarded by the mutex; a worker wakes the calling thread only for the job
+// it waits for, since most jobs end while it is busy with earlier ones.
 class Run
 {
   public:
@@ -68,12 +69,15 @@ class Run
                 } catch (...) {
                     failure = std::current_exception();
                 }
+                bool awaited = false;
                 {
                     const std::lock_guard<std::mutex> lock(mutex);
                     done[i] = 1;
                     failures[i] = failure;
+                    awaited = i == awaitedJob;
                 }
-                ready.notify_one();
+                if (awaited)
+                    ready.notify_one();
                 // The unit's parts may be left half changed; the caller
                 // ends the run when it comes to this job.
                 if (failure)
@@ -86,6 +90,7 @@ class Run
     std::exception_ptr wait(std::size_t i)
     {
         std::unique_lock<std::mutex> lock(mutex);
+        awaitedJob = i;
         ready.wait(lock, [&] { return done[i] != 0; });
         return failures[i];
     }
@@ -100,6 +105,7 @@ class Run
     std::condition_variable ready;
     std::vector<char> done;
     std::vector<std::exception_ptr> failures;
+    std::size_t awaitedJob = 0;
 };
 
 } // namespace
