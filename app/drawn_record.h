@@ -1,10 +1,10 @@
 #pragma once
 // What the last redraw put on the chart, one entry per variant it tried to draw,
-// in drawing order. The status line, the panes and the saved files read this
-// record instead of working the curve layout out again, so that a variant that
-// failed half-way (and so shifted every later curve), or one the user deleted
-// from the chart, cannot make them name the wrong result. Plain data: it knows
-// nothing of the toolkit.
+// in drawing order, and whether it drew the trend-cycles. The status line, the
+// panes and the saved files read this record instead of working the curve
+// layout out again, so that a variant that failed half-way (and so shifted
+// every later curve), or one the user deleted from the chart, cannot make them
+// name the wrong result. Plain data: it knows nothing of the toolkit.
 
 #include <cstddef>
 #include <vector>
@@ -21,13 +21,21 @@ struct DrawnVariant {
     long detailsTo = -1;
 };
 
+// The chart handlers' reading of an active curve.
+struct ActiveCurve {
+    int index;    // the curve to keep active: a, or its variant's curve when a is a trend-cycle
+    int position; // the drawn position p; 0 for the series
+};
+
 class DrawnRecord
 {
   public:
-    void clear()
+    // Nothing drawn yet by a redraw with or without the trend-cycles.
+    void clear(bool trendCycle = false)
     {
         m_entries.clear();
         m_drawn = 0;
+        m_trendCycle = trendCycle;
     }
     // Appends the entry at the next drawn position.
     void add(DrawnVariant v)
@@ -37,30 +45,30 @@ class DrawnRecord
     }
     std::size_t size() const { return m_entries.size(); }
     const std::vector<DrawnVariant>& entries() const { return m_entries; }
+    bool trendCycle() const { return m_trendCycle; }
 
     // The entry whose fit or trend-cycle curve has this chart index, or null
     // (the series, curve 0, belongs to no entry).
-    const DrawnVariant* byCurve(int curveIndex) const
-    {
-        if (curveIndex < 0)
-            return nullptr;
-        for (const DrawnVariant& v : m_entries)
-            if (v.curveIndex == curveIndex || v.trendCurveIndex == curveIndex)
-                return &v;
-        return nullptr;
-    }
+    const DrawnVariant* byCurve(int curveIndex) const;
 
     // The entry drawn at 1-based position p, or null (0 is the series).
-    const DrawnVariant* atPosition(int p) const
-    {
-        for (const DrawnVariant& v : m_entries)
-            if (p >= 1 && v.position == p)
-                return &v;
-        return nullptr;
-    }
+    const DrawnVariant* atPosition(int p) const;
 
     // 1-based drawn position of the entry (0 for none), as the status line shows it.
     int positionOf(const DrawnVariant* v) const { return v ? v->position : 0; }
+
+    // Active curve a (-1 for none): a trend-cycle hands over to its variant's
+    // curve, and p is its variant's position. A curve of no variant keeps its
+    // index, and p is a, or (a + 1) / 2 with the trend-cycles drawn.
+    ActiveCurve resolveActive(int a) const;
+
+    // What "Save all" writes: each variant that wrote its line or its curve,
+    // in drawing order, at most nShown of them.
+    std::vector<DrawnVariant> toSave(int nShown) const;
+
+    // What "Save Selected" writes for active curve a; null when a is no
+    // variant's curve (none, or the series).
+    const DrawnVariant* toSaveSelected(int a) const;
 
     // Forgets the variant that owns chart curve c, as the chart deletes both
     // its curves and the panes lose its line and its details entry: later
@@ -71,33 +79,5 @@ class DrawnRecord
   private:
     std::vector<DrawnVariant> m_entries;
     int m_drawn = 0;
+    bool m_trendCycle = false;
 };
-
-inline bool DrawnRecord::remove(int c, DrawnVariant& removed)
-{
-    const DrawnVariant* v = byCurve(c);
-    if (!v)
-        return false;
-    removed = *v;
-    m_entries.erase(m_entries.begin() + (v - m_entries.data()));
-    const auto moved = [&removed](int& index) {
-        if (index < 0)
-            return;
-        const int at = index;
-        for (int gone : {removed.curveIndex, removed.trendCurveIndex})
-            if (gone >= 0 && gone < at)
-                --index;
-    };
-    const long length = removed.detailsTo - removed.detailsFrom;
-    for (DrawnVariant& e : m_entries) {
-        moved(e.curveIndex);
-        moved(e.trendCurveIndex);
-        if (removed.infoLine >= 0 && e.infoLine > removed.infoLine)
-            --e.infoLine;
-        if (removed.detailsFrom >= 0 && e.detailsFrom >= removed.detailsTo) {
-            e.detailsFrom -= length;
-            e.detailsTo -= length;
-        }
-    }
-    return true;
-}

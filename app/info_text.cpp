@@ -3,7 +3,7 @@
 #include <locale>
 #include <sstream>
 
-#include "forecast/failure_dropping.h"
+#include "forecast/completes.h"
 
 namespace
 {

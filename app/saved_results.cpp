@@ -3,7 +3,7 @@
 #include <fstream>
 #include <locale>
 
-#include "forecast/failure_dropping.h"
+#include "forecast/completes.h"
 #include "numeric/formatting.h"
 
 namespace

@@ -2,10 +2,9 @@
 
 #include <iostream>
 
-#include <wx/msgdlg.h>
-
 #include "app/exception_message.h"
 #include "app/tsframe_main.h"
+#include "app/user_message.h"
 #include "numeric/formatting.h"
 
 wxString APP_STR;
@@ -50,7 +49,7 @@ void show_current_exception(wxWindow* parent)
 {
     const std::string message = current_exception_message();
     std::clog << "Error: " << message << std::endl;
-    wxMessageBox(wxString::FromUTF8(message), APP_STR, wxOK | wxICON_ERROR, parent);
+    ShowError(parent, wxString::FromUTF8(message));
 }
 
 } // namespace

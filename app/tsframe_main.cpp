@@ -14,6 +14,8 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 {
     settings.reset(new GUISettings(this));
     LoadSettings();
+    // The chart holds nothing yet, as if drawn with the switch as it starts.
+    drawn.clear(settings->showTrendCycle);
 
     plot = PlotCtrl;
     infoList = TextCtrl1;

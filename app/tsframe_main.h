@@ -13,6 +13,7 @@
 
 #include "app/drawn_record.h"
 #include "app/gui_settings.h"
+#include "app/run_progress.h"
 #include "app/tsframe.h"
 #include "forecast/data_analyzer.h"
 #include "kit/vector/doublevector.h"
@@ -55,6 +56,10 @@ class TSFrameMain : public TSFrame
     void UpdateGraphSel();
     void resetPlot();
     void AddGraphSerie(doubleVector& values, wxGenericPen pen);
+    // The series alone on the chart (curve 0, black, width 2) and in the
+    // grid, the panes empty: after Open, a failed Compute, and as the start
+    // of every redraw.
+    void ShowSerieAlone(doubleVector& values);
 
     // Compute, Stop and progress
     void Compute() override;
@@ -101,6 +106,8 @@ class TSFrameMain : public TSFrame
     std::unique_ptr<wexal::DataAnalyzer> analyzer;
     // Restarted when a computation or batch starts.
     wxStopWatch stopWatch;
+    // The pacing of the run in progress and what it has not shown yet.
+    RunProgress progress;
     // The saved name, or the file in progress during a batch.
     std::string fileName;
     // What the last redraw put on the chart.

@@ -7,13 +7,12 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
 #include "app/batch_run.h"
 #include "app/file_choice.h"
 #include "app/run_state.h"
 #include "app/serie_file_note.h"
-#include "app/ts_prediction_app.h"
+#include "app/user_message.h"
 
 void TSFrameMain::BatchProcess()
 {
@@ -60,8 +59,6 @@ void TSFrameMain::BatchProcess()
     endComputation();
     stats.close();
     const std::string closing = BatchClosingText(failures, notes);
-    if (!closing.empty()) {
-        wxMessageDialog box(this, wxString::FromUTF8(closing), APP_STR, wxOK | wxICON_WARNING);
-        box.ShowModal();
-    }
+    if (!closing.empty())
+        ShowWarning(this, wxString::FromUTF8(closing));
 }

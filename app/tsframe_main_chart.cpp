@@ -7,9 +7,9 @@
 #include <wx/textctrl.h>
 
 #include "app/colour_table.h"
-#include "app/drawn_results.h"
 #include "app/plot_ctrl_custom.h"
-#include "forecast/failure_dropping.h"
+#include "app/results_to_draw.h"
+#include "forecast/completes.h"
 #include "forecast/select.h"
 #include "forecast/trend_season_serie.h"
 #include "kit/plot/generic_pen.h"
@@ -121,13 +121,10 @@ void redraw(TSFrameMain& f, bool selected)
                                             : first_results(f.settings->nVisible, count);
 
     SingleFit fit(f.plot);
-    f.resetPlot();
     const int V = f.settings->nValidation;
     doubleVector values = serie.serieData.getValues();
     const auto n = static_cast<int>(values.size());
-
-    f.AddGraphSerie(values, wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID));
-    f.SetTable(values);
+    f.ShowSerieAlone(values);
 
     // A validation part longer than the series leaves no learning part: only
     // the series is shown, and nothing is read past it.
@@ -167,7 +164,14 @@ void TSFrameMain::resetPlot()
     plot->DeleteCurve(-1);
     TextCtrl1->Clear();
     TextCtrl2->Clear();
-    drawn.clear();
+    drawn.clear(settings->showTrendCycle);
+}
+
+void TSFrameMain::ShowSerieAlone(doubleVector& values)
+{
+    resetPlot();
+    AddGraphSerie(values, wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID));
+    SetTable(values);
 }
 
 void TSFrameMain::AddGraphSerie(doubleVector& values, wxGenericPen pen)

@@ -6,29 +6,18 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
 #include "app/command_refusal.h"
 #include "app/exception_message.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/progress_line.h"
-#include "app/progress_pacer.h"
-#include "app/ts_prediction_app.h"
-#include "kit/plot/generic_pen.h"
+#include "app/run_state.h"
+#include "app/user_message.h"
 #include "kit/sysinfo/process_memory.h"
 
 namespace
 {
-
-// One run at a time in the one thread: the pacing of the run in progress,
-// started afresh by every run.
-ProgressPacer displayPacer;
-ProgressPacer loopPacer;
-bool loopForced = false;
-// The progress that the pacing has not shown yet; -1 when all is shown.
-int unshownI = -1;
-int unshownN = 0;
 
 void show_progress(TSFrameMain& f, int i, int n, long now, bool repaint = true)
 {
@@ -39,14 +28,14 @@ void show_progress(TSFrameMain& f, int i, int n, long now, bool repaint = true)
     f.StaticText12->SetLabel(line.time);
     if (repaint)
         f.Update();
-    unshownI = -1;
+    f.progress.shown();
 }
 
 } // namespace
 
 void TSFrameMain::Compute()
 {
-    if (Button5->GetLabel() == "Stop") {
+    if (ComputationRunning(*this)) {
         // The run ends after the variant in progress.
         settings->stopRequested = true;
         return;
@@ -73,14 +62,13 @@ void TSFrameMain::Compute()
 
     // The chart must not keep the previous curves as if they were this
     // run's result: only the series stays, and the user is told why.
-    resetPlot();
-    if (currentSerieValues) {
-        AddGraphSerie(*currentSerieValues, wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID));
-        SetTable(*currentSerieValues);
-    }
+    if (currentSerieValues)
+        ShowSerieAlone(*currentSerieValues);
+    else
+        resetPlot();
     const wxString text = wxString::FromUTF8(message);
     SetStatusText(text, 0);
-    wxMessageBox(text, APP_STR, wxOK | wxICON_ERROR, this);
+    ShowError(this, text);
 }
 
 void TSFrameMain::startComputation()
@@ -88,9 +76,7 @@ void TSFrameMain::startComputation()
     Button5->SetLabel("Stop");
     Button5->SetBackgroundColour(*wxRED);
     stopWatch.Start(0);
-    displayPacer.restart(0);
-    loopPacer.restart(0);
-    unshownI = -1;
+    progress.restart(0);
 }
 
 void TSFrameMain::endComputation()
@@ -119,24 +105,16 @@ void TSFrameMain::Recompute()
 void TSFrameMain::setGauge(int i, int n)
 {
     const long now = stopWatch.Time();
-    // A Stop queued before the run is seen after its first variant.
-    loopForced = i == 0;
     // The last variant's labels are painted with the result, right after.
-    if (displayPacer.due(now, i == n - 1)) {
+    if (progress.variantDone(now, i, n))
         show_progress(*this, i, n, now, i != n - 1);
-    } else {
-        unshownI = i;
-        unshownN = n;
-    }
 }
 
 void GUISettings::setGauge(int i, int n) { frame->setGauge(i, n); }
 
 void GUISettings::watchGUI()
 {
-    const bool force = loopForced;
-    loopForced = false;
-    if (loopPacer.due(frame->stopWatch.Time(), force))
+    if (frame->progress.turnDue(frame->stopWatch.Time()))
         turnEventLoop();
 }
 
@@ -147,6 +125,7 @@ void GUISettings::turnEventLoop()
     if (wxTheApp)
         wxTheApp->Yield(true);
     // The run ends here: the labels show where it stopped.
-    if (stopRequested && unshownI >= 0)
-        show_progress(*frame, unshownI, unshownN, frame->stopWatch.Time());
+    int i = 0, n = 0;
+    if (stopRequested && frame->progress.unshown(i, n))
+        show_progress(*frame, i, n, frame->stopWatch.Time());
 }

@@ -8,7 +8,6 @@
 #include <wx/textctrl.h>
 
 #include "app/chart_hint.h"
-#include "app/drawn_position.h"
 #include "app/info_text.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/status_text.h"
@@ -36,14 +35,13 @@ bool WriteKitEventStatus(TSFrameMain& frame, wxPlotCtrlEvent& event)
 // The start the three chart handlers share: a trend-cycle that was made
 // active hands over to its variant's curve, and the panes follow. Gives the
 // active curve a and the drawn position p; false without a chart.
-bool StartChartHandler(TSFrameMain& frame, int& a, int& p)
+bool FollowActiveCurve(TSFrameMain& frame, int& a, int& p)
 {
     wxPlotCtrl* plot = frame.plot;
     if (!plot)
         return false;
     a = plot->GetActiveIndex();
-    const ActiveCurve active =
-        ResolveActiveCurve(frame.drawn, plot->GetCurveCount(), frame.settings->showTrendCycle, a);
+    const ActiveCurve active = frame.drawn.resolveActive(a);
     p = active.position;
     if (active.index != a) {
         const int dataIndex = plot->GetCursorDataIndex();
@@ -54,8 +52,7 @@ bool StartChartHandler(TSFrameMain& frame, int& a, int& p)
     // A click on a trend-cycle point sets the cursor after the handler of
     // its cursor event has moved it: the cursor follows its variant here.
     const int c = plot->GetCursorIndex();
-    if (a >= 0 && c >= 0 && c != a &&
-        ResolveActiveCurve(frame.drawn, plot->GetCurveCount(), frame.settings->showTrendCycle, c).index == a)
+    if (a >= 0 && c >= 0 && c != a && frame.drawn.resolveActive(c).index == a)
         plot->SetCursorDataIndex(a, plot->GetCursorDataIndex(), false);
     if (a >= 0)
         frame.UpdateActiveCurve(p);
@@ -70,7 +67,7 @@ bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, int& a, int& 
     event.Skip();
     if (WriteKitEventStatus(frame, event))
         return false;
-    return StartChartHandler(frame, a, p);
+    return FollowActiveCurve(frame, a, p);
 }
 
 void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, int a, int p)

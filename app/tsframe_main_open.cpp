@@ -13,9 +13,9 @@
 #include "app/run_state.h"
 #include "app/serie_file_note.h"
 #include "app/ts_prediction_app.h"
+#include "app/user_message.h"
 #include "forecast/serie.h"
 #include "forecast/serie_file.h"
-#include "kit/plot/generic_pen.h"
 
 void TSFrameMain::OpenFile()
 {
@@ -32,9 +32,7 @@ void TSFrameMain::OpenFile()
     try {
         wexal::read_serie_file(std::string(paths[0].fn_str()), serie, name, comment, reading);
     } catch (...) {
-        const std::string message = current_exception_message();
-        wxMessageDialog box(this, wxString::FromUTF8(message), APP_STR, wxOK | wxICON_ERROR);
-        box.ShowModal();
+        ShowError(this, wxString::FromUTF8(current_exception_message()));
         return;
     }
     // A file of another format reads as few values or none: it is never
@@ -42,8 +40,7 @@ void TSFrameMain::OpenFile()
     const std::string note =
         OpenReadingText(std::string(wxFileName(paths[0]).GetFullName().utf8_str()), reading);
     if (ReadingRefused(reading)) {
-        wxMessageDialog box(this, wxString::FromUTF8(note), APP_STR, wxOK | wxICON_ERROR);
-        box.ShowModal();
+        ShowError(this, wxString::FromUTF8(note));
         return;
     }
     analyzer.reset();
@@ -51,14 +48,9 @@ void TSFrameMain::OpenFile()
     DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
     delete currentSerieValues;
     currentSerieValues = new doubleVector(serie.getValues());
-    resetPlot();
-    AddGraphSerie(*currentSerieValues,
-                  wxGenericPen(wxColour(0, 0, 0), 2, wxPENSTYLE_SOLID, wxCAP_ROUND, wxJOIN_ROUND));
-    SetTable(*currentSerieValues);
-    if (!note.empty()) {
-        wxMessageDialog box(this, wxString::FromUTF8(note), APP_STR, wxOK | wxICON_WARNING);
-        box.ShowModal();
-    }
+    ShowSerieAlone(*currentSerieValues);
+    if (!note.empty())
+        ShowWarning(this, wxString::FromUTF8(note));
 }
 
 void TSFrameMain::HelpAbout()

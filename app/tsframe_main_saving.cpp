@@ -3,15 +3,13 @@
 #include <vector>
 
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 
 #include "app/command_refusal.h"
-#include "app/drawn_position.h"
 #include "app/file_choice.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/run_state.h"
 #include "app/saved_results.h"
-#include "app/ts_prediction_app.h"
+#include "app/user_message.h"
 
 namespace
 {
@@ -27,15 +25,15 @@ std::vector<SavedPoint> CurvePoints(const wxPlotCtrl* plot, int index)
 }
 
 // The information of the result drawn at the entry, with its curves' points.
-bool MakeSavedVariant(TSFrameMain& frame, wexal::SerieInfo& info, const SavedEntry& entry, SavedVariant& v)
+bool MakeSavedVariant(TSFrameMain& frame, wexal::SerieInfo& info, const DrawnVariant& entry, SavedVariant& v)
 {
-    const int k = entry.drawn.resultIndex;
+    const int k = entry.resultIndex;
     if (k < 0 || static_cast<std::size_t>(k) >= info.variantResults.size())
         return false;
     v = DescribeSavedVariant(info.variantResults[static_cast<std::size_t>(k)], entry.position);
-    v.curve = CurvePoints(frame.plot, entry.drawn.curveIndex);
+    v.curve = CurvePoints(frame.plot, entry.curveIndex);
     if (frame.settings->showTrendCycle)
-        v.trendCycle = CurvePoints(frame.plot, entry.drawn.trendCurveIndex);
+        v.trendCycle = CurvePoints(frame.plot, entry.trendCurveIndex);
     return true;
 }
 
@@ -56,8 +54,7 @@ void ReportUnwritten(TSFrameMain& frame, const std::vector<std::string>& failed)
     wxString text = "These files could not be written:\n";
     for (const std::string& path : failed)
         text += "\n" + wxString(path.c_str(), wxConvFile);
-    wxMessageDialog box(&frame, text, APP_STR, wxOK | wxICON_ERROR);
-    box.ShowModal();
+    ShowError(&frame, text);
 }
 
 bool HasResults(const TSFrameMain& frame)
@@ -99,9 +96,7 @@ void TSFrameMain::SaveSel()
     if (RefuseWhileRunning(*this))
         return;
     const int a = plot ? plot->GetActiveIndex() : -1;
-    SavedEntry entry{};
-    const bool variant =
-        EntryToSaveSelected(drawn, plot ? plot->GetCurveCount() : 0, settings->showTrendCycle, a, entry);
+    const bool variant = drawn.toSaveSelected(a) != nullptr;
     if (Refuse(*this, SaveSelectedRefusal(CurrentSaveState(*this), variant)) || !AskSaveName(*this))
         return;
     SaveSelected(wxString(fileName.c_str(), wxConvFile), a);
@@ -113,9 +108,8 @@ void TSFrameMain::SavePredictions(wxString)
         return;
     wexal::SerieInfo& info = analyzer->analysedSeries.front();
     const bool trendCycle = settings->showTrendCycle;
-    const int curves = plot ? plot->GetCurveCount() : 0;
     std::vector<SavedVariant> variants;
-    for (const SavedEntry& entry : EntriesToSave(drawn, curves, trendCycle, settings->nShown)) {
+    for (const DrawnVariant& entry : drawn.toSave(settings->nShown)) {
         SavedVariant v;
         if (MakeSavedVariant(*this, info, entry, v))
             variants.push_back(v);
@@ -129,10 +123,9 @@ void TSFrameMain::SaveSelected(wxString, int a)
         return;
     wexal::SerieInfo& info = analyzer->analysedSeries.front();
     const bool trendCycle = settings->showTrendCycle;
-    SavedEntry entry{};
+    const DrawnVariant* entry = drawn.toSaveSelected(a);
     SavedVariant v;
-    if (!EntryToSaveSelected(drawn, plot ? plot->GetCurveCount() : 0, trendCycle, a, entry) ||
-        !MakeSavedVariant(*this, info, entry, v))
+    if (!entry || !MakeSavedVariant(*this, info, *entry, v))
         return;
     ReportUnwritten(*this, WriteSavedFiles(fileName, info.serieName, {v}, true, trendCycle));
 }

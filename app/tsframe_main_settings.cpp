@@ -1,8 +1,9 @@
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
 
 #include "app/tsframe_main.h"
+
+#include "app/run_state.h"
 
 void TSFrameMain::LoadSettings()
 {
@@ -56,6 +57,6 @@ void TSFrameMain::LoadSettings()
 
     // A fill made inside the event loop of a running computation (the hint
     // timer ticks there) must not take back a "Stop".
-    if (Button5->GetLabel() != "Stop")
+    if (!ComputationRunning(*this))
         s.stopRequested = false;
 }

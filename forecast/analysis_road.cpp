@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "forecast/completes.h"
 #include "forecast/data_analyzer.h"
-#include "forecast/failure_dropping.h"
 #include "forecast/select.h"
 #include "forecast/value_line.h"
 #include "numeric/formatting.h"
@@ -59,7 +59,6 @@ std::string failure_sentence(const std::string& failure, const doubleVector& ser
 
 void DataAnalyzer::takeRunSizes()
 {
-    run.validation = settings->nValidation;
     run.testing = settings->nTesting;
     run.prediction = settings->nPrediction;
 }

@@ -98,10 +98,12 @@ class DataAnalyzer
     unsigned threads;
 
   private:
-    // The sizes of the analysis in progress or last done, taken once from
-    // the settings so that a refill during the run cannot change them.
+    // The testing and forecast counts of the analysis in progress or last
+    // done, taken once from the settings so that a refill during the run
+    // cannot change what its files hold. The split itself reads the settings
+    // when the loop starts, in the same call, and the result file takes its
+    // sizes from that split.
     struct RunSizes {
-        int validation = 0;
         int testing = 0;
         int prediction = 0;
     };

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "forecast/completes.h"
 #include "forecast/data_analyzer.h"
-#include "forecast/failure_dropping.h"
 #include "forecast/select.h"
 #include "forecast/serie_analyzer.h"
 #include "forecast/trend_season_optimizer.h"

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "forecast/completes.h"
 #include "forecast/decomposer.h"
-#include "forecast/failure_dropping.h"
 #include "forecast/inverse_ftransform_trend.h"
 #include "forecast/linguistic_combinations.h"
 #include "forecast/season_producer.h"

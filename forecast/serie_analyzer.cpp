@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "forecast/failure_dropping.h"
+#include "forecast/completes.h"
 #include "forecast/select.h"
 #include "forecast/work_units.h"
 #include "numeric/serie_helpers.h"

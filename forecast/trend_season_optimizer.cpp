@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forecast/failure_dropping.h"
+#include "forecast/completes.h"
 #include "forecast/ftransform_serie.h"
 
 namespace wexal

@@ -19,11 +19,13 @@ class ChartInteractionTest : public MainFrameTest
 {
   protected:
     // With "TrendCycle": the series and three variants, each with its
-    // trend-cycle; every curve has its own points.
+    // trend-cycle; every curve has its own points. Recorded as drawn with
+    // the switch as the settings hold it.
     void SevenCurves()
     {
         for (int c = 0; c < 7; ++c)
             AddCurve({1, 2, 3, 4}, {10.0 * c, 10.0 * c + 1, 10.0 * c + 2, 10.0 * c + 3});
+        RecordDrawn(frame->settings->showTrendCycle);
         plot->FitView(false);
         wx_test::Yield();
     }
@@ -227,6 +229,7 @@ TEST_F(ChartInteractionTest, ACursorMoveFillsTheGridWithTheActiveCurve)
     AddCurve({1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6});
     AddCurve({1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7.5, 8, 9});
     AddCurve({1, 2, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    RecordDrawn(true);
     plot->SetActiveIndex(2, false);
     wxPlotCtrlEvent event(wxEVT_PLOTCTRL_CURSOR_CHANGING, TSFrame::ID_PLOTCTRL, plot);
     frame->PlotCursorChanging(event);

@@ -55,6 +55,11 @@ TEST(DrawnRecord, ClearForgetsEverything)
     EXPECT_EQ(r.size(), 0u);
     EXPECT_EQ(r.byCurve(1), nullptr);
     EXPECT_EQ(r.atPosition(1), nullptr);
+    // A new redraw numbers from 1 again and keeps its own switch.
+    r.clear(true);
+    EXPECT_TRUE(r.trendCycle());
+    r.add({5, 0, 1, 2});
+    EXPECT_EQ(r.entries().at(0).position, 1);
 }
 
 TEST(DrawnRecord, RemovingAVariantMovesWhatCameAfterIt)
@@ -105,4 +110,141 @@ TEST(DrawnRecord, OnlyAVariantsCurveRemovesAnything)
     EXPECT_EQ(r.entries()[1].infoLine, 1);
     EXPECT_EQ(r.entries()[1].curveIndex, -1);
     EXPECT_EQ(r.entries()[0].trendCurveIndex, 2);
+}
+
+namespace
+{
+
+// What a redraw of results 2, 2 and 0 (the chosen numbers 3, 0, 3, 99, 1)
+// records, with or without the trend-cycles.
+DrawnRecord chosen_record(bool trendCycle)
+{
+    DrawnRecord r;
+    r.clear(trendCycle);
+    const int results[] = {2, 2, 0};
+    for (int k = 0; k < 3; ++k)
+        r.add({results[k], k, trendCycle ? 2 * k + 1 : k + 1, trendCycle ? 2 * k + 2 : -1});
+    return r;
+}
+
+} // namespace
+
+TEST(DrawnRecord, ACurveOfNoVariantKeepsItsIndex)
+{
+    const struct {
+        int a;
+        bool trendCycle;
+        int p;
+    } cases[] = {{-1, false, -1}, {-1, true, 0}, {0, false, 0}, {0, true, 0}, {3, true, 2}, {3, false, 3}};
+    for (const auto& c : cases) {
+        DrawnRecord r;
+        r.clear(c.trendCycle);
+        const ActiveCurve got = r.resolveActive(c.a);
+        EXPECT_EQ(got.index, c.a) << c.a << " " << c.trendCycle;
+        EXPECT_EQ(got.position, c.p) << c.a << " " << c.trendCycle;
+    }
+}
+
+TEST(DrawnRecord, ResolvingTheActiveCurve)
+{
+    const DrawnRecord withTrend = chosen_record(true), without = chosen_record(false);
+    const struct {
+        const DrawnRecord* record;
+        int a;
+        int index;
+        int p;
+    } cases[] = {
+        // The trend-cycle of the second drawn variant hands over to its curve.
+        {&withTrend, 4, 3, 2},   {&withTrend, 3, 3, 2}, {&withTrend, 6, 5, 3}, {&withTrend, 0, 0, 0},
+        {&withTrend, -1, -1, 0}, {&without, 2, 2, 2},   {&without, 0, 0, 0},   {&without, -1, -1, -1},
+    };
+    for (const auto& c : cases) {
+        const ActiveCurve got = c.record->resolveActive(c.a);
+        EXPECT_EQ(got.index, c.index) << "a " << c.a << " trend-cycles " << c.record->trendCycle();
+        EXPECT_EQ(got.position, c.p) << "a " << c.a << " trend-cycles " << c.record->trendCycle();
+    }
+}
+
+TEST(DrawnRecord, AFailedVariantShiftsTheCurvesButNotTheNumbers)
+{
+    // The second variant wrote its line and curve but its trend-cycle failed,
+    // so the third variant's curves sit one index lower.
+    DrawnRecord r;
+    r.clear(true);
+    r.add({0, 0, 1, 2});
+    r.add({1, 1, 3, -1});
+    r.add({2, 2, 4, 5});
+    const struct {
+        int a;
+        int index;
+        int p;
+    } cases[] = {{3, 3, 2}, {4, 4, 3}, {5, 4, 3}};
+    for (const auto& c : cases) {
+        const ActiveCurve got = r.resolveActive(c.a);
+        EXPECT_EQ(got.index, c.index) << c.a;
+        EXPECT_EQ(got.position, c.p) << c.a;
+    }
+    const auto saved = r.toSave(3);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[2].resultIndex, 2);
+    EXPECT_EQ(saved[2].curveIndex, 4);
+    EXPECT_EQ(saved[1].trendCurveIndex, -1);
+}
+
+TEST(DrawnRecord, WhatSaveAllPairs)
+{
+    const DrawnRecord chosen = chosen_record(true), none;
+    DrawnRecord nothingDrawn;
+    nothingDrawn.add({0, 0, 1, -1});
+    nothingDrawn.add({1, -1, -1, -1}); // failed before its line
+    nothingDrawn.add({2, 1, 2, -1});
+    const struct {
+        const DrawnRecord* record;
+        int nShown;
+        std::vector<int> results;
+        std::vector<int> positions;
+    } cases[] = {
+        {&chosen, 3, {2, 2, 0}, {1, 2, 3}},
+        {&chosen, 2, {2, 2}, {1, 2}},
+        {&chosen, 0, {}, {}},
+        {&none, 3, {}, {}},
+        // What failed before it drew anything is not saved; the others keep their numbers.
+        {&nothingDrawn, 3, {0, 2}, {1, 3}},
+        {&nothingDrawn, 1, {0}, {1}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> results, positions;
+        for (const DrawnVariant& v : c.record->toSave(c.nShown)) {
+            results.push_back(v.resultIndex);
+            positions.push_back(v.position);
+        }
+        EXPECT_EQ(results, c.results) << "nShown " << c.nShown;
+        EXPECT_EQ(positions, c.positions) << "nShown " << c.nShown;
+    }
+}
+
+TEST(DrawnRecord, WhatSaveSelectedPairs)
+{
+    const DrawnRecord chosen = chosen_record(true);
+    const struct {
+        int a;
+        bool saves;
+        int result;
+        int curve;
+        int trend;
+        int p;
+    } cases[] = {
+        {6, true, 0, 5, 6, 3},  {3, true, 2, 3, 4, 2},   {4, true, 2, 3, 4, 2},
+        {0, false, 0, 0, 0, 0}, {-1, false, 0, 0, 0, 0}, {7, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const DrawnVariant* v = chosen.toSaveSelected(c.a);
+        ASSERT_EQ(v != nullptr, c.saves) << "a " << c.a;
+        if (!c.saves)
+            continue;
+        EXPECT_EQ(v->resultIndex, c.result) << "a " << c.a;
+        EXPECT_EQ(v->curveIndex, c.curve) << "a " << c.a;
+        EXPECT_EQ(v->trendCurveIndex, c.trend) << "a " << c.a;
+        EXPECT_EQ(v->position, c.p) << "a " << c.a;
+    }
 }

@@ -118,6 +118,19 @@ class MainFrameTest : public ::testing::Test
         return plot->GetCurveCount() - 1;
     }
 
+    // What a redraw without failures records for the curves that the test
+    // added itself: the series first, then each variant's curve and, with
+    // the trend-cycles, its trend-cycle after it.
+    void RecordDrawn(bool trendCycle)
+    {
+        frame->drawn.clear(trendCycle);
+        const int curves = plot->GetCurveCount();
+        const int count = trendCycle ? curves / 2 : curves - 1;
+        for (int k = 0; k < count; ++k)
+            frame->drawn.add(
+                {k, k, trendCycle ? 2 * k + 1 : k + 1, trendCycle && 2 * k + 2 < curves ? 2 * k + 2 : -1});
+    }
+
     // The pixel of a chart point, exactly.
     void Pixel(double x, double y, double& px, double& py) const
     {

@@ -1,4 +1,4 @@
-#include "forecast/failure_dropping.h"
+#include "forecast/completes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/drawn_results.h"
+#include "app/results_to_draw.h"
 
 #include <gtest/gtest.h>
 

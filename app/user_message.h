@@ -1,0 +1,13 @@
+#pragma once
+// The one way the window tells the user something in a box: a modal message
+// with the window's title as its caption and an OK button.
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// Something failed: what did not happen, and why.
+void ShowError(wxWindow* parent, const wxString& text);
+
+// Something happened, with what the user should know about it.
+void ShowWarning(wxWindow* parent, const wxString& text);
