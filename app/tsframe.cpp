@@ -495,11 +495,6 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     Bind(wxEVT_PLOTCTRL_POINT_CLICKED, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CURSOR_CHANGING, &TSFrame::OnPlotCursorChanging, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CLICKED, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
-    // The chart handlers also write the kit's error and view texts into the
-    // status line, so those events must reach one of them.
-    Bind(wxEVT_PLOTCTRL_ERROR, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
-    Bind(wxEVT_PLOTCTRL_VIEW_CHANGING, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
-    Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
 }
 
 TSFrame::~TSFrame()

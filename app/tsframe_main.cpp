@@ -1,5 +1,7 @@
 #include "app/tsframe_main.h"
 
+#include <initializer_list>
+
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
@@ -8,6 +10,21 @@
 #include "app/version.h"
 
 doubleVector* currentSerieValues = nullptr;
+
+namespace
+{
+
+// Connects (or disconnects) what the hint label passes on to the chart.
+template <class Connect> void HintMouseEvents(Connect connect)
+{
+    using Tag = wxEventTypeTag<wxMouseEvent>;
+    for (const Tag& type : std::initializer_list<Tag>{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK,
+                                                      wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
+                                                      wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
+        connect(type);
+}
+
+} // namespace
 
 TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : TSFrame(parent, id, pos, size)
@@ -21,6 +38,10 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     // Out of sight until the hint timer places it.
     hintText = new wxStaticText(plot->GetPlotArea(), ID_TIMERHINTTEXT, "X", wxPoint(-20, -20), wxSize(0, 0),
                                 wxBORDER_SIMPLE, "X");
+    HintMouseEvents([this](const wxEventTypeTag<wxMouseEvent>& type) {
+        hintText->Bind(type, &TSFrameMain::HintMouse, this);
+    });
+    plot->GetPlotArea()->Bind(wxEVT_LEAVE_WINDOW, &TSFrameMain::PlotAreaLeft, this);
 
     SplitterWindow4->SetSashPosition(420, true);
     // The chart is what a user reads: once the window has its real size, it
@@ -37,6 +58,7 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
     Bind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
+    Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
@@ -48,6 +70,12 @@ TSFrameMain::~TSFrameMain()
     StopForwarding();
     Unbind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
+    Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
+    // The chart's windows outlive this part of the frame.
+    HintMouseEvents([this](const wxEventTypeTag<wxMouseEvent>& type) {
+        hintText->Unbind(type, &TSFrameMain::HintMouse, this);
+    });
+    plot->GetPlotArea()->Unbind(wxEVT_LEAVE_WINDOW, &TSFrameMain::PlotAreaLeft, this);
     // The series belongs to this window; a later window starts without one.
     delete currentSerieValues;
     currentSerieValues = nullptr;

@@ -73,6 +73,15 @@ class TSFrameMain : public TSFrame
     void GraphRefresh() override;
     void PlotUpdate();
     wxPoint2DDouble FindNearestPoint(int x, int y, int& dist, int& index);
+    // The hint shows only a point drawn now under the mouse now: it goes
+    // when the view changes, when the mouse leaves the plot area and when
+    // the curves change.
+    void HideHint();
+    void PlotViewChanged(wxPlotCtrlEvent& event);
+    void PlotAreaLeft(wxMouseEvent& event);
+    // The label lies on the chart: what the mouse does over it is the
+    // chart's (a click on the point under it, a move that hides it).
+    void HintMouse(wxMouseEvent& event);
     // The chart's Delete key: a variant goes whole (its curve and its
     // trend-cycle, its lines in the panes, its place in the saves); the
     // series stays.
