@@ -247,8 +247,9 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     wxBoxSizer* comment = new wxBoxSizer(wxVERTICAL);
     TextCtrl3 = new wxTextCtrl(Panel2, ID_TEXTCTRL3, "Comment", wxDefaultPosition, wxSize(447, 37), 0,
                                wxDefaultValidator, "ID_TEXTCTRL3");
-    // The comment box may be narrower than designed, so that the time label
-    // beside it has room for its whole line ("... Mem: ... Bytes.").
+    // The comment box may be narrower than designed: the time label beside
+    // it grows to its whole line ("... Mem: ... Bytes.") once a run reports,
+    // and takes that room from it.
     TextCtrl3->SetMinSize(wxSize(300, 37));
     comment->Add(TextCtrl3, 0, wxALL | wxEXPAND, kBorder);
     globalGrid->Add(comment, 1, wxALL | wxEXPAND, 2);

@@ -62,6 +62,9 @@ class TSFrameMain : public TSFrame
     void endComputation();
     void Recompute();
     void setGauge(int i, int n);
+    // The progress of a run whose results are gone (a new run starts, or
+    // another series is opened): the labels read "--" again.
+    void ClearProgress();
 
     // Chart interaction and the hover hint
     void PlotMove(wxPlotCtrlEvent& event) override;

@@ -5,7 +5,9 @@
 // fails the running test instead of opening a dialog. Without a display the
 // program stops with a message: window tests never skip silently.
 //
-// Helpers: wx_test::Yield() runs the pending events; wx_test::SendKey() and
+// Helpers: wx_test::Yield() runs the pending events; wx_test::RunUntil()
+// runs them until a condition holds, for what the X server delivers when it
+// does (a new window size, real input); wx_test::SendKey() and
 // wx_test::SendMouse() hand a made-up event to a window's handlers.
 
 #include <gtest/gtest.h>
@@ -15,10 +17,14 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace wx_test
@@ -79,6 +85,27 @@ inline void Yield()
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
     }
+}
+
+// Lets the toolkit handle what arrives until done holds, for a few seconds
+// at most; whether it then holds.
+inline bool RunUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 500 && !done(); ++i) {
+        Yield();
+        usleep(10000);
+    }
+    return done();
+}
+
+// Gives the window the client size and waits until the X server has given
+// it; then the toolkit has laid the window out for it.
+inline bool ResizeClient(wxTopLevelWindow* window, const wxSize& size)
+{
+    window->SetClientSize(size);
+    const bool sized = RunUntil([&] { return window->GetClientSize() == size; });
+    Yield();
+    return sized;
 }
 
 // A key event of the given type (wxEVT_KEY_DOWN, wxEVT_KEY_UP or
