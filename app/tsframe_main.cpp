@@ -44,17 +44,12 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     plot->GetPlotArea()->Bind(wxEVT_LEAVE_WINDOW, &TSFrameMain::PlotAreaLeft, this);
 
     SplitterWindow4->SetSashPosition(420, true);
-    // The chart is what a user reads: once the window has its real size, it
-    // gets the larger share below the settings, and any room the window gains
-    // later goes to it too (the designed middle sash fits a smaller toolkit).
-    SplitterWindow1->SetSashGravity(0.0);
-    SplitterWindow2->SetSashGravity(1.0);
-    SplitterWindow3->SetSashGravity(0.0);
-    CallAfter([this] {
-        const int height = SplitterWindow2->GetClientSize().GetHeight();
-        if (height > 0)
-            SplitterWindow2->SetSashPosition(height / 2);
-    });
+    // The rows follow the window's height from its first real size on (the
+    // designed middle sash fits a smaller toolkit).
+    for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
+        s->Bind(wxEVT_SIZE, &TSFrameMain::RowsSized, this);
+    Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
+    CallAfter([this] { StartRows(); });
 
     Bind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
@@ -71,7 +66,10 @@ TSFrameMain::~TSFrameMain()
     Unbind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
-    // The chart's windows outlive this part of the frame.
+    Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
+    // The child windows outlive this part of the frame.
+    for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
+        s->Unbind(wxEVT_SIZE, &TSFrameMain::RowsSized, this);
     HintMouseEvents([this](const wxEventTypeTag<wxMouseEvent>& type) {
         hintText->Unbind(type, &TSFrameMain::HintMouse, this);
     });

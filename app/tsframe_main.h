@@ -13,11 +13,14 @@
 
 #include "app/drawn_record.h"
 #include "app/gui_settings.h"
+#include "app/row_heights.h"
 #include "app/tsframe.h"
 #include "forecast/data_analyzer.h"
 #include "kit/vector/doublevector.h"
 
 class wxGenericPen;
+class wxSplitterEvent;
+class wxSplitterWindow;
 class wxStaticText;
 
 namespace wexal
@@ -91,6 +94,18 @@ class TSFrameMain : public TSFrame
     void PlotDeletingCurve(wxPlotCtrlEvent& event);
     void PlotDeletedCurve(wxPlotCtrlEvent& event);
 
+    // The rows' heights (notebook, chart, grid, panes) as the window's
+    // height changes: the chart takes what the window gains, keeps a usable
+    // plot area while the window allows, and the others get their room back
+    // when it grows. A divider dragged by the user sets its row's height.
+    void StartRows();
+    void FitRows();
+    void FitRow(wxSplitterWindow* splitter);
+    // The grid's sash position, kept as the grid's height when there is room.
+    void SetGridHeight(int position);
+    void RowsSized(wxSizeEvent& event);
+    void RowsDragged(wxSplitterEvent& event);
+
     // Batch
     void BatchProcess() override;
 
@@ -117,6 +132,11 @@ class TSFrameMain : public TSFrame
     std::string fileName;
     // What the last redraw put on the chart.
     DrawnRecord drawn;
+    // The rows' preferred and least heights; the notebook's least height
+    // that keeps its page whole.
+    RowHeights rows;
+    int notebookWhole = 0;
+    bool rowsArmed = false;
     // The hover hint, a child of the chart's plot area.
     wxStaticText* hintText = nullptr;
     // Quick access to the chart and the list pane.

@@ -46,8 +46,7 @@ wxPlotInput::wxPlotInput(wxPlotCtrl& ctrl, wxScrollBar* horizontal, wxScrollBar*
         m_area->Bind(t, &wxPlotInput::OnAreaMouse, this);
         m_ctrl.Bind(t, &wxPlotInput::OnAxisMouse, this);
     }
-    for (const MouseTag& t :
-         std::initializer_list<MouseTag>{wxEVT_MOUSEWHEEL, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
+    for (const MouseTag& t : std::initializer_list<MouseTag>{wxEVT_MOUSEWHEEL, wxEVT_LEAVE_WINDOW})
         m_area->Bind(t, &wxPlotInput::OnAreaMouse, this);
     for (wxScrollBar* sb : {m_hScroll, m_vScroll})
         for (const wxEventTypeTag<wxScrollEvent>& t : std::initializer_list<wxEventTypeTag<wxScrollEvent>>{
@@ -158,14 +157,10 @@ void wxPlotInput::OnAreaMouse(wxMouseEvent& event)
         OnWheel(event);
         return;
     }
+    // The mouse is back once it moves over the area: an enter alone also
+    // comes when the area appears under a mouse at rest.
     if (type == wxEVT_LEAVE_WINDOW) {
         m_mouseOver = false;
-        return;
-    }
-    if (type == wxEVT_ENTER_WINDOW) {
-        m_mouseOver = m_ctrl.GetPlotAreaRect().Contains(pos);
-        if (m_mouseOver)
-            m_areaMouse = pos;
         return;
     }
     if (type == wxEVT_LEFT_DOWN) {

@@ -39,7 +39,8 @@ class wxPlotInput : public wxEvtHandler
 
     // The last mouse position over the plot area, in its pixels.
     wxPoint GetAreaMouse() const { return m_areaMouse; }
-    // Whether the mouse is over the plot area now, at GetAreaMouse().
+    // Whether the mouse is over the plot area now, at GetAreaMouse(): from
+    // a move over it until it leaves.
     bool IsMouseOverArea() const { return m_mouseOver; }
     // The area has moved or changed its size under the mouse: where the
     // mouse is over it is not known until it moves again.

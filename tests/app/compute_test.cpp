@@ -212,7 +212,7 @@ TEST_F(FrameTest, TheProgressLabelsShowTheirWholeTextAfterARelayout)
     wxStaticText* labels[] = {frame->StaticText9, frame->StaticText12};
     ASSERT_EQ(frame->StaticText9->GetLabel(), "1568/1568");
     for (const wxSize size : {wxSize(950, 700), wxSize(1150, 800), wxSize(950, 700)}) {
-        ASSERT_TRUE(wx_test::ResizeClient(frame, size));
+        ASSERT_TRUE(wx_test::Resize(frame, size));
         frame->Panel2->Layout();
         for (wxStaticText* label : labels) {
             const wxString text = label->GetLabel();

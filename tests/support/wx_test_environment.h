@@ -7,7 +7,7 @@
 //
 // Helpers: wx_test::Yield() runs the pending events; wx_test::RunUntil()
 // runs them until a condition holds, for what the X server delivers when it
-// does (a new window size, real input); wx_test::SendKey() and
+// does (a new window size, real input), as wx_test::Resize() does; wx_test::SendKey() and
 // wx_test::SendMouse() hand a made-up event to a window's handlers.
 
 #include <gtest/gtest.h>
@@ -98,12 +98,12 @@ inline bool RunUntil(const std::function<bool()>& done)
     return done();
 }
 
-// Gives the window the client size and waits until the X server has given
-// it; then the toolkit has laid the window out for it.
-inline bool ResizeClient(wxTopLevelWindow* window, const wxSize& size)
+// Gives the window the size and waits until the X server has given it;
+// then the toolkit has laid the window out for it.
+inline bool Resize(wxTopLevelWindow* window, const wxSize& size)
 {
-    window->SetClientSize(size);
-    const bool sized = RunUntil([&] { return window->GetClientSize() == size; });
+    window->SetSize(size);
+    const bool sized = RunUntil([&] { return window->GetSize() == size; });
     Yield();
     return sized;
 }

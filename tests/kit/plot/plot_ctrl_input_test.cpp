@@ -130,7 +130,9 @@ TEST_F(InputTest, TheMouseIsOverTheAreaFromAMoveUntilItLeavesOrTheAreaChangesUnd
     } steps[] = {
         {"a move over the area", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
         {"a leave", [&] { wx_test::SendMouse(area, wxEVT_LEAVE_WINDOW, wxPoint(-1, 50)); }, false},
-        {"an enter", [&] { wx_test::SendMouse(area, wxEVT_ENTER_WINDOW, inside); }, true},
+        // Where it entered is not where it is once it has moved on.
+        {"an enter", [&] { wx_test::SendMouse(area, wxEVT_ENTER_WINDOW, wxPoint(0, 50)); }, false},
+        {"a move after it", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
         // A held button keeps the mouse's events coming from outside.
         {"a move outside", [&] { wx_test::SendMouse(area, wxEVT_MOTION, wxPoint(-20, 50), true); }, false},
         {"a move back", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
