@@ -88,10 +88,10 @@ inline void Yield()
 }
 
 // Lets the toolkit handle what arrives until done holds, for a few seconds
-// at most; whether it then holds.
-inline bool RunUntil(const std::function<bool()>& done)
+// at most (rounds of 10 ms); whether it then holds.
+inline bool RunUntil(const std::function<bool()>& done, int rounds = 500)
 {
-    for (int i = 0; i < 500 && !done(); ++i) {
+    for (int i = 0; i < rounds && !done(); ++i) {
         Yield();
         usleep(10000);
     }

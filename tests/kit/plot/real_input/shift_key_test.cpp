@@ -2,6 +2,7 @@
 // reach the chart as a person's would, with whatever the toolkit fills in.
 
 #include "kit/plot/plot_ctrl.h"
+#include "tests/support/real_input.h"
 #include "tests/support/wx_test_environment.h"
 
 #include <wx/frame.h>
@@ -10,14 +11,12 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
 {
 
-// Runs xdotool with the arguments, given ten seconds at most.
-bool Xdotool(const std::string& args) { return std::system(("timeout 10 xdotool " + args).c_str()) == 0; }
+using real_input::Xdotool;
 
 TEST(RealInput, ALoneShiftKeyPressCyclesTheActiveCurve)
 {
