@@ -40,23 +40,30 @@ class WindowRowsTest : public MainFrameTest
     }
     int PlotArea() const { return plot->GetPlotArea()->GetSize().y; }
 
-    // The window at its size, once its rows fill it.
+    // The window at its size, once its rows fill it. The frame has its new
+    // size before its client area and rows have theirs, so the wait is for
+    // the client height that the size gives.
     Rows At(const wxSize& size)
     {
+        if (decorations < 0)
+            decorations = frame->GetSize().y - frame->GetClientSize().y;
         EXPECT_TRUE(wx_test::Resize(frame, size)) << size.x << " x " << size.y;
-        const auto filled = [this] {
+        const auto filled = [&] {
             const Rows r = Now();
             int dividers = 0;
             for (const wxSplitterWindow* s :
                  {frame->SplitterWindow1, frame->SplitterWindow2, frame->SplitterWindow3})
                 dividers += 2 * s->GetBorderSize() + s->GetSashSize();
-            return r.notebook + r.chart + r.grid + r.panes + dividers == frame->GetClientSize().y;
+            const int client = frame->GetClientSize().y;
+            return client == size.y - decorations &&
+                   r.notebook + r.chart + r.grid + r.panes + dividers == client;
         };
         EXPECT_TRUE(wx_test::RunUntil(filled)) << Now();
         return Now();
     }
 
     const wxSize kDefault{950, 700};
+    int decorations = -1; // the menu and status bars
 };
 
 TEST_F(WindowRowsTest, TheWindowStartsWithTheDesignedDividers)

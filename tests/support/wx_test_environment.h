@@ -18,6 +18,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <unistd.h>
@@ -62,6 +63,11 @@ class Environment : public ::testing::Environment
             std::exit(2);
         }
         wxSetAssertHandler(&FailOnAssert);
+        // The real pointer out of the way, in a corner that no window of the
+        // tests reaches: windows of other test programs that appear and go
+        // under it would send this program's windows crossing events.
+        const wxSize display = wxGetDisplaySize();
+        wxUIActionSimulator().MouseMove(display.x - 1, display.y - 1);
     }
 
     void TearDown() override
