@@ -1,7 +1,7 @@
-// One full analysis with the window's default settings (1568 variants), and
-// one phased analysis with the same settings, on a deterministic
-// trend-plus-season series, the one the golden-file test guards at 1000
-// values.
+// One full analysis with the window's default settings (1568 variants), on
+// the machine's threads and on a given number of them, and one phased
+// analysis with the same settings, on a deterministic trend-plus-season
+// series, the one the golden-file test guards at 1000 values.
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,8 @@ struct Silence {
 
 enum class Road { full, phased };
 
-void run_analysis(benchmark::State& state, Road road)
+// threads 0: the analyser's own count.
+void run_analysis(benchmark::State& state, Road road, unsigned threads = 0)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
@@ -45,6 +46,8 @@ void run_analysis(benchmark::State& state, Road road)
     for (auto _ : state) {
         Silence quiet;
         wexal::DataAnalyzer analyzer(&settings, 12);
+        if (threads > 0)
+            analyzer.threads = threads;
         if (road == Road::full)
             analyzer.analyze(path);
         else
@@ -58,9 +61,21 @@ void run_analysis(benchmark::State& state, Road road)
 
 void BM_FullAnalysis(benchmark::State& state) { run_analysis(state, Road::full); }
 
+void BM_FullAnalysisThreads(benchmark::State& state)
+{
+    run_analysis(state, Road::full, static_cast<unsigned>(state.range(1)));
+}
+
 void BM_PhasedAnalysis(benchmark::State& state) { run_analysis(state, Road::phased); }
 
 } // namespace
 
 BENCHMARK(BM_FullAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Wall time is what a user waits for; the CPU time of the calling thread
+// would hide the workers.
+BENCHMARK(BM_FullAnalysisThreads)
+    ->ArgsProduct({{144, 1000}, {1, 2, 4, 8}})
+    ->ArgNames({"values", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhasedAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);

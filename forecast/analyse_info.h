@@ -18,8 +18,8 @@ inline bool computed(double error) { return !(error < 0.0); }
 class AnalyseInfo
 {
   public:
-    AnalyseInfo(yasper::ptr<Predictor> p, double validationError, double testingError)
-        : variant(p), validationError(validationError), testingError(testingError)
+    AnalyseInfo(yasper::ptr<Predictor> p, double validationError, double testingError, unsigned unit = 0)
+        : variant(p), validationError(validationError), testingError(testingError), unit(unit)
     {
     }
 
@@ -35,6 +35,10 @@ class AnalyseInfo
     double validationError;
     // notComputed until computed, and while there is no testing part.
     double testingError;
+    // Variants of one unit share mutable parts (a component predictor, the
+    // rule bases its learnings share), so the analysis judges them one after
+    // another on one thread.
+    unsigned unit;
 };
 
 // The order of a result list. With a testing part, an entry whose testing

@@ -7,8 +7,10 @@
 #include <limits>
 #include <locale>
 #include <stdexcept>
+#include <string>
 
 #include "forecast/data_analyzer.h"
+#include "forecast/failure_dropping.h"
 #include "forecast/select.h"
 #include "forecast/value_line.h"
 #include "numeric/formatting.h"
@@ -25,6 +27,34 @@ void write_block(std::ostream& out, const doubleVector& values)
     out << '\n';
 }
 
+bool constant(const doubleVector& v)
+{
+    for (double x : v)
+        if (!(x == v[0]))
+            return false;
+    return true;
+}
+
+// What the first failing variant threw, with what it means where the text
+// alone does not say it.
+std::string failure_sentence(const std::string& failure, const doubleVector& series,
+                             const doubleVector& learning)
+{
+    if (failure.empty())
+        return "";
+    std::string sentence = " The first variant failed: " + failure;
+    // The learning's own text for a column that does not vary, or no row.
+    if (failure == "Universe cannot be empty") {
+        if (constant(series))
+            sentence += "; the series has no variation";
+        else if (constant(learning))
+            sentence += "; the learning values of the series have no variation";
+        else
+            sentence += "; a value or difference it learns from does not vary, or no learning row is left";
+    }
+    return as_sentence(sentence);
+}
+
 } // namespace
 
 void DataAnalyzer::takeRunSizes()
@@ -38,7 +68,7 @@ void DataAnalyzer::analyze(std::string name)
 {
     loadFromFile(name);
     currentResults = globalResults;
-    currentResults.analyzeSerieOld(serieValues);
+    currentResults.analyzeSerieOld(serieValues, threads);
     writeResults();
     analysedSeries.emplace_back(currentResults, serieName, Serie(serieValues));
     std::cout << std::endl;
@@ -97,7 +127,8 @@ void DataAnalyzer::writeResults()
         // The window analyses values without a name.
         const std::string which = serieName.empty() ? "" : " \"" + serieName + "\"";
         throw std::runtime_error("No variant could be computed on the series" + which +
-                                 ": there is no result to write.");
+                                 ": there is no result to write." +
+                                 failure_sentence(results.firstFailure, serieValues, results.learnValues));
     }
     const yasper::ptr<Predictor> variant = best->variant;
     variant->setValues(valuesWithoutTest);

@@ -20,17 +20,18 @@
 #include "forecast/smoothing_predictor.h"
 #include "forecast/trend_season_serie.h"
 #include "forecast/variable_array.h"
+#include "forecast/work_units.h"
 #include "numeric/formatting.h"
 
 namespace wexal
 {
 
-ComponentPredictor::ComponentPredictor(yasper::ptr<Predictor> component, std::string name)
-    : componentName(std::move(name)), component(component)
+ComponentPredictor::ComponentPredictor(yasper::ptr<Predictor> component, std::string name, unsigned unit)
+    : componentName(std::move(name)), component(component), unit(unit)
 {
 }
 
-DataAnalyzer::DataAnalyzer(Settings* settings, unsigned) : settings(settings)
+DataAnalyzer::DataAnalyzer(Settings* settings, unsigned) : settings(settings), threads(hardware_threads())
 {
     if (!settings)
         throw std::invalid_argument("The data analyser needs a settings record.");
@@ -45,18 +46,31 @@ void DataAnalyzer::initGlobalResults()
     std::clog << "Initialization of component predictors done\n";
     for (const ComponentPredictor& c : componentPredictors) {
         if (settings->useInvTrend)
-            addInvVariants(c.component, c.componentName);
+            addInvVariants(c.component, c.componentName, c.unit);
         if (settings->useAvgTrend)
-            addAvgVariants(c.component, c.componentName);
+            addAvgVariants(c.component, c.componentName, c.unit);
     }
 }
+
+namespace
+{
+
+// A unit number above those of the components so far.
+unsigned next_unit(const std::vector<ComponentPredictor>& components)
+{
+    return static_cast<unsigned>(components.size());
+}
+
+} // namespace
 
 void DataAnalyzer::initComponentPredictors()
 {
     if (settings->useLinPred)
-        componentPredictors.emplace_back(yasper::make_ptr<LinearPredictor>(), "LinPred");
+        componentPredictors.emplace_back(yasper::make_ptr<LinearPredictor>(), "LinPred",
+                                         next_unit(componentPredictors));
     if (settings->useWinters)
-        componentPredictors.emplace_back(yasper::make_ptr<Winters>(), "Winters");
+        componentPredictors.emplace_back(yasper::make_ptr<Winters>(), "Winters",
+                                         next_unit(componentPredictors));
     if (settings->useIntRule)
         initRuleComponentPredictor();
     if (settings->useLing || settings->useIndepLing)
@@ -71,14 +85,18 @@ void DataAnalyzer::initRuleComponentPredictor()
 {
     for (int v = settings->minIntRuleV; v <= settings->maxIntRuleV; ++v)
         componentPredictors.emplace_back(yasper::make_ptr<RulePredictor>(static_cast<unsigned>(v)),
-                                         "IntRule[v=" + real_to_string(v) + "]");
+                                         "IntRule[v=" + real_to_string(v) + "]",
+                                         next_unit(componentPredictors));
 }
 
 void DataAnalyzer::initLinguisticComponentPredictor()
 {
     std::clog << "initializing global linguistic component predictors ...\n";
-    for (ComponentPredictor& c : linguistic_component_predictors(*settings))
+    const unsigned first = next_unit(componentPredictors);
+    for (ComponentPredictor& c : linguistic_component_predictors(*settings)) {
+        c.unit += first;
         componentPredictors.push_back(std::move(c));
+    }
 }
 
 namespace
@@ -120,7 +138,8 @@ void DataAnalyzer::initSecondOrderInvTrComponentPredictor()
                 yasper::ptr<TrendProducer> trend =
                     yasper::make_ptr<InverseFTransformTrend>(yasper::make_ptr<LinearPredictor>(), P);
                 componentPredictors.emplace_back(
-                    trend_season(trend, static_cast<unsigned>(k), P, multiplicative, 0), name);
+                    trend_season(trend, static_cast<unsigned>(k), P, multiplicative, 0), name,
+                    next_unit(componentPredictors));
             });
         }
 }
@@ -141,12 +160,12 @@ void DataAnalyzer::initSecondOrderAvgCmpComponentPredictor()
                 componentPredictors.emplace_back(
                     yasper::make_ptr<AvgSerie>(trend_season(even, K, P, multiplicative, 0),
                                                trend_season(odd, K, P, multiplicative, P / 2)),
-                    name);
+                    name, next_unit(componentPredictors));
             });
         }
 }
 
-void DataAnalyzer::addInvVariants(yasper::ptr<Predictor> component, std::string name)
+void DataAnalyzer::addInvVariants(yasper::ptr<Predictor> component, std::string name, unsigned unit)
 {
     const Settings& s = *settings;
     const auto width = static_cast<unsigned>(s.baseWidth);
@@ -156,11 +175,11 @@ void DataAnalyzer::addInvVariants(yasper::ptr<Predictor> component, std::string 
             yasper::ptr<TrendProducer> trend = yasper::make_ptr<InverseFTransformTrend>(component, width);
             globalResults.addPredictor(
                 trend_season(trend, static_cast<unsigned>(k), period, multiplicative, 0),
-                "InvTrend[k=" + real_to_string(k) + "] {" + name + "}");
+                "InvTrend[k=" + real_to_string(k) + "] {" + name + "}", unit);
         });
 }
 
-void DataAnalyzer::addAvgVariants(yasper::ptr<Predictor> component, std::string name)
+void DataAnalyzer::addAvgVariants(yasper::ptr<Predictor> component, std::string name, unsigned unit)
 {
     // Width and period 12 with an offset of 6, whatever the settings say.
     const Settings& s = *settings;
@@ -172,7 +191,7 @@ void DataAnalyzer::addAvgVariants(yasper::ptr<Predictor> component, std::string 
             globalResults.addPredictor(
                 yasper::make_ptr<AvgSerie>(trend_season(even, K, 12, multiplicative, 0),
                                            trend_season(odd, K, 12, multiplicative, 6)),
-                "AvgTrend[k=" + real_to_string(k) + "] {" + name + "}");
+                "AvgTrend[k=" + real_to_string(k) + "] {" + name + "}", unit);
         });
 }
 

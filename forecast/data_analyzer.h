@@ -24,10 +24,15 @@ namespace wexal
 class ComponentPredictor
 {
   public:
-    ComponentPredictor(yasper::ptr<Predictor> component, std::string name);
+    ComponentPredictor(yasper::ptr<Predictor> component, std::string name, unsigned unit = 0);
 
     std::string componentName;
     yasper::ptr<Predictor> component;
+    // The variants of the component predictors of one unit are judged on one
+    // thread: they share the predictor, and the predictors of one input
+    // combination learn the same first rule base, which the thread's memo
+    // of learnings then shares.
+    unsigned unit;
 };
 
 class DataAnalyzer
@@ -44,15 +49,17 @@ class DataAnalyzer
 
     // Analyses one series, "" meaning the values in serieValues, and writes
     // the best variant's result file. The numbers of validation, testing and
-    // forecast values are read once, at the start.
+    // forecast values are read once, at the start. The variants are judged
+    // on `threads` threads; the callbacks run on the calling thread.
     void analyze(std::string name);
     // The same with the variants that the trend-season optimizer chooses
-    // instead of the variant list; nothing is written when a variant fails.
+    // instead of the variant list, which leaves out the predictors that
+    // cannot be validated; nothing is written when none can.
     void phaseAnalyze(std::string name);
     void loadFromFile(std::string name);
 
     // fileName + "_best.txt". Throws std::runtime_error when no variant
-    // could be computed.
+    // could be computed, with what the first of them threw.
     void writeResults();
     void report(std::ostream& out);
     void writeStats(std::ostream& out);
@@ -68,8 +75,9 @@ class DataAnalyzer
     void initLinguisticComponentPredictor();
     void initSecondOrderInvTrComponentPredictor();
     void initSecondOrderAvgCmpComponentPredictor();
-    void addInvVariants(yasper::ptr<Predictor> component, std::string name);
-    void addAvgVariants(yasper::ptr<Predictor> component, std::string name);
+    // The variants go into the component's work unit.
+    void addInvVariants(yasper::ptr<Predictor> component, std::string name, unsigned unit);
+    void addAvgVariants(yasper::ptr<Predictor> component, std::string name, unsigned unit);
 
     Settings* settings;
     // The variant list as built, every error -1.
@@ -85,6 +93,9 @@ class DataAnalyzer
     std::string fileName;
     std::string serieName;
     std::string serieComment;
+    // The threads analyze judges the variants on: the machine's hardware
+    // concurrency. The results do not depend on it.
+    unsigned threads;
 
   private:
     // The sizes of the analysis in progress or last done, taken once from

@@ -18,10 +18,12 @@ struct Learned {
     yasper::ptr<CRuleBase> ruleBase;
 };
 
-// Newest first. The analysis runs on one thread.
+// Newest first, one per thread: a rule base changes as it infers, so it is
+// shared only by the predictors of one thread, and the analysis judges the
+// predictors that learn alike on one thread.
 std::deque<Learned>& memo()
 {
-    static std::deque<Learned> learned;
+    static thread_local std::deque<Learned> learned;
     return learned;
 }
 

@@ -17,16 +17,16 @@ namespace wexal
 {
 
 // The rule base create_rulebase learns from rows, shared with an earlier
-// call on a matrix of the same shape and the same bits when that matrix is
-// among the last remembered_rulebases ones learned. A failed learning is not
-// remembered.
+// call on the same thread on a matrix of the same shape and the same bits
+// when that matrix is among the last remembered_rulebases ones learned there.
+// A failed learning is not remembered.
 yasper::ptr<CRuleBase> learned_rulebase(const doubleMatrix& rows);
 
 // The repeats lie a few learnings apart: a combination learns at most
 // 2 + 2 * horizons rule bases.
 constexpr std::size_t remembered_rulebases = 16;
 
-// Forgets every remembered rule base.
+// Forgets every rule base remembered on this thread.
 void forget_learned_rulebases();
 
 } // namespace wexal

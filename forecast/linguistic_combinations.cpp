@@ -58,17 +58,18 @@ void add_components(const Settings& s, const VariableArray& inputs, int i, int j
     const std::string label =
         "v(" + real_to_string(i) + "), d(" + real_to_string(j) + "), D(" + real_to_string(k) + ")";
     std::clog << "adding variant [" << label << "]\n";
+    const auto unit = static_cast<unsigned>(out.size());
     if (s.useLing) {
-        out.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, value_input(1)),
-                         "Ling[" + label + "]");
+        out.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, value_input(1)), "Ling[" + label + "]",
+                         unit);
         out.emplace_back(yasper::make_ptr<LinguisticPredictor>(inputs, difference_input(1)),
-                         "LingD[" + label + "]");
+                         "LingD[" + label + "]", unit);
     }
     if (s.useIndepLing) {
-        out.emplace_back(yasper::make_ptr<IndependentValueLingPredictor>(inputs),
-                         "Indep Ling[" + label + "]");
-        out.emplace_back(yasper::make_ptr<IndependentDiffLingPredictor>(inputs),
-                         "Indep LingD[" + label + "]");
+        out.emplace_back(yasper::make_ptr<IndependentValueLingPredictor>(inputs), "Indep Ling[" + label + "]",
+                         unit);
+        out.emplace_back(yasper::make_ptr<IndependentDiffLingPredictor>(inputs), "Indep LingD[" + label + "]",
+                         unit);
     }
 }
 

@@ -17,7 +17,9 @@ namespace wexal
 // innermost): logs "adding variant [v(i), d(j), D(k)]" and gives, when
 // useLing is on, a linguistic predictor of S(t+1) and one of dS(t+1), then,
 // when useIndepLing is on, an independent value and an independent
-// difference predictor, each named after its kind and the combination.
+// difference predictor, each named after its kind and the combination. The
+// predictors of one combination share a work unit: the position of its
+// first predictor in the list.
 std::vector<ComponentPredictor> linguistic_component_predictors(const Settings& s);
 
 } // namespace wexal

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "forecast/data_analyzer.h"
+#include "forecast/failure_dropping.h"
 #include "forecast/select.h"
 #include "forecast/serie_analyzer.h"
 #include "forecast/trend_season_optimizer.h"
@@ -45,16 +46,28 @@ void SerieAnalyzer::testPredictors(const std::vector<TrendSeasonValidationInfo>&
 
     if (T > 0)
         std::clog << '\n';
+    firstFailure.clear();
     for (const TrendSeasonValidationInfo& item : list) {
         AnalyseInfo entry(item.predictor, item.validationError, notComputed);
         if (T > 0) {
             std::clog << "testing " << item.predictor->getName();
             // The testing part follows the validation part: the variant
-            // learns from both, as in the one-phase analysis.
-            item.predictor->setValues(learnAndValidation);
-            entry.testingError =
-                relative_distance(testValues, select_ptr(item.predictor, m + V, m + V + T, 1));
-            std::clog << " testing error: " << entry.testingError << '\n';
+            // learns from both, as in the one-phase analysis. A variant
+            // whose testing fails keeps its validation error, as there.
+            std::string failure;
+            if (completes(
+                    [&] {
+                        item.predictor->setValues(learnAndValidation);
+                        entry.testingError =
+                            relative_distance(testValues, select_ptr(item.predictor, m + V, m + V + T, 1));
+                    },
+                    failure))
+                std::clog << " testing error: " << entry.testingError << '\n';
+            else {
+                std::clog << " cannot be tested: " << failure << '\n';
+                if (firstFailure.empty())
+                    firstFailure = failure;
+            }
         }
         variantResults.push_back(entry);
     }

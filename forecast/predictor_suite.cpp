@@ -2,8 +2,10 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "forecast/decomposer.h"
+#include "forecast/failure_dropping.h"
 #include "forecast/inverse_ftransform_trend.h"
 #include "forecast/linguistic_combinations.h"
 #include "forecast/season_producer.h"
@@ -48,11 +50,26 @@ ValidationSet PredictorSuite::findOptimalPredictors(const doubleVector& learn, c
         initializePredictors();
     ValidationSet best(n);
     int i = 0;
+    int validated = 0;
+    std::string firstFailure;
     for (yasper::ptr<Predictor> p = begin(); !end(); p = next(), ++i) {
         settings->setGauge(i, count());
         settings->watchGUI();
-        best.insert(validatePredictor(p, learn, valid));
+        // A predictor that cannot learn from these values is left out, as
+        // the variant loop leaves out a variant.
+        std::string failure;
+        if (completes([&] { best.insert(validatePredictor(p, learn, valid)); }, failure)) {
+            ++validated;
+            continue;
+        }
+        std::clog << " cannot be validated: " << failure << '\n';
+        if (firstFailure.empty())
+            firstFailure = failure;
     }
+    if (validated == 0 && i > 0)
+        throw std::invalid_argument(
+            "None of the " + std::to_string(i) +
+            " predictors could be validated; the first failed: " + as_sentence(firstFailure));
     return best;
 }
 

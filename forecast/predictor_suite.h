@@ -38,8 +38,9 @@ class PredictorSuite
     // error is their relative distance. Logged.
     ValidationInfo validatePredictor(yasper::ptr<Predictor> p, const doubleVector& learn,
                                      const doubleVector& valid);
-    // The n best, filling the suite first when it is empty. A predictor's
-    // failure ends the search and passes on.
+    // The n best, filling the suite first when it is empty. A predictor that
+    // cannot be validated is left out, and logged; throws
+    // std::invalid_argument when none of the suite's predictors can be.
     ValidationSet findOptimalPredictors(const doubleVector& learn, const doubleVector& valid, int n);
     // Throws std::invalid_argument when the suite holds no predictor.
     ValidationInfo findBestPredictor(const doubleVector& learn, const doubleVector& valid);

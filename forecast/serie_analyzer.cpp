@@ -3,17 +3,25 @@
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "forecast/failure_dropping.h"
 #include "forecast/select.h"
+#include "forecast/work_units.h"
 #include "numeric/serie_helpers.h"
 
 namespace wexal
 {
 
-void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string)
+void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string name)
 {
-    variantResults.emplace_back(p, notComputed, notComputed);
+    addPredictor(p, std::move(name), nextUnit);
+}
+
+void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string, unsigned unit)
+{
+    variantResults.emplace_back(p, notComputed, notComputed, unit);
+    nextUnit = std::max(nextUnit, unit + 1);
 }
 
 void SerieAnalyzer::initializeData(const doubleVector& v)
@@ -23,6 +31,8 @@ void SerieAnalyzer::initializeData(const doubleVector& v)
     const long long n = static_cast<long long>(v.size());
     const long long V = settings->nValidation;
     const long long T = settings->nTesting;
+    if (n == 0)
+        throw std::invalid_argument("No values were read from the series: there is nothing to analyse.");
     if (V < 0 || T < 0)
         throw std::invalid_argument("The numbers of validation and testing values cannot be negative.");
     if (n < V + T)
@@ -46,7 +56,7 @@ void SerieAnalyzer::initializeLearningData(const doubleVector& v)
                                     std::to_string(testValues.size()) + " testing values.");
 }
 
-void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
+void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
 {
     if (variantResults.empty())
         throw std::invalid_argument("There are no predictor variants to analyse.");
@@ -62,27 +72,45 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v)
     for (AnalyseInfo& r : variantResults)
         r.validationError = r.testingError = notComputed;
 
-    const int count = static_cast<int>(variantResults.size());
-    for (int i = 0; i < count; ++i) {
-        AnalyseInfo& r = variantResults[static_cast<std::size_t>(i)];
-        std::cout << ".";
+    const std::size_t count = variantResults.size();
+    std::vector<unsigned> units(count);
+    for (std::size_t i = 0; i < count; ++i)
+        units[i] = variantResults[i].unit;
+    // Written by the thread that judges the variant, read once all have ended.
+    std::vector<std::string> failures(count);
+    const auto judge = [&](std::size_t i) {
+        AnalyseInfo& r = variantResults[i];
         r.variant->setValues(learnValues);
         // A failing variant keeps notComputed in what it did not compute and
         // ends up after every evaluated one.
-        completes([&] {
-            doubleVector forecasts = select_ptr(r.variant, m, m + V, 1);
-            r.validationError = relative_distance(validationValues, forecasts);
-            if (T > 0) {
-                r.variant->setValues(learnAndValidation);
-                forecasts = select_ptr(r.variant, m + V, m + V + T, 1);
-                r.testingError = relative_distance(testValues, forecasts);
-            }
-        });
-        settings->setGauge(i, count);
+        completes(
+            [&] {
+                doubleVector forecasts = select_ptr(r.variant, m, m + V, 1);
+                r.validationError = relative_distance(validationValues, forecasts);
+                if (T > 0) {
+                    r.variant->setValues(learnAndValidation);
+                    forecasts = select_ptr(r.variant, m + V, m + V + T, 1);
+                    r.testingError = relative_distance(testValues, forecasts);
+                }
+            },
+            failures[i]);
+    };
+    const auto report = [&](std::size_t i, RunStop& run) {
+        std::cout << ".";
+        settings->setGauge(static_cast<int>(i), static_cast<int>(count));
         settings->watchGUI();
         if (settings->stopRequested)
+            run.stop();
+    };
+    firstFailure.clear();
+    // A stop asked for before the run leaves it the first variant alone, as
+    // on one thread: no worker may start one after a stop it could see.
+    run_in_units(units, settings->stopRequested ? 1 : threads, judge, report);
+    for (const std::string& f : failures)
+        if (!f.empty()) {
+            firstFailure = f;
             break;
-    }
+        }
     sortResults();
 }
 

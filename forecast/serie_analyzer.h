@@ -26,25 +26,33 @@ class SerieAnalyzer
     SerieAnalyzer() = default;
 
     // The name is not kept: a variant's name is always asked of the variant.
+    // The variant is a unit of its own: it shares nothing with the others.
     void addPredictor(yasper::ptr<Predictor> p, std::string name);
-    // Throws std::invalid_argument when the series cannot hold the
-    // validation and testing parts.
+    // The same in the given unit, with the variants that share its parts.
+    void addPredictor(yasper::ptr<Predictor> p, std::string name, unsigned unit);
+    // Throws std::invalid_argument for a series without values and when the
+    // series cannot hold the validation and testing parts.
     void initializeData(const doubleVector& v);
     // initializeData, then throws std::invalid_argument when no learning
     // values are left before the validation and testing parts.
     void initializeLearningData(const doubleVector& v);
     // Throws std::invalid_argument, before any variant is touched, when the
-    // list is empty or no learning values are left.
-    void analyzeSerieOld(const doubleVector& v);
+    // list is empty or no learning values are left. The units of variants
+    // are judged on up to `threads` threads, with the same results as on
+    // one; the progress callbacks, the stop flag and the progress dots stay
+    // on the calling thread, in list order. After a stop no variant is
+    // started; those that were running finish and keep their errors.
+    void analyzeSerieOld(const doubleVector& v, unsigned threads = 1);
     // The phased analysis: the trend-season optimizer's five best variants,
     // each judged on the testing part. Throws std::invalid_argument, before
-    // any variant is built, when the series is too short, and passes on
-    // whatever a variant throws.
+    // any variant is built, when the series is too short, and when no
+    // predictor can be validated; the ones that cannot are left out.
     void analyzeSerie(const doubleVector& v);
     // The results become the list's variants with their validation errors,
     // in list order; each is refitted on learning plus validation and judged
     // on the testing part when there is one. Throws std::invalid_argument
-    // for an empty list; a variant's failure passes on.
+    // for an empty list. A variant whose testing fails keeps notComputed as
+    // its testing error, as in analyzeSerieOld.
     void testPredictors(const std::vector<TrendSeasonValidationInfo>& list);
     // In the order of ranks_before, stable.
     void sortResults();
@@ -63,6 +71,13 @@ class SerieAnalyzer
     doubleVector validationValues;
     doubleVector testValues;
     std::vector<AnalyseInfo> variantResults;
+    // What the first variant in list order that failed a step of the last
+    // analyzeSerieOld or testPredictors threw; empty when none failed.
+    std::string firstFailure;
+
+  private:
+    // Above every unit given so far.
+    unsigned nextUnit = 0;
 };
 
 } // namespace wexal

@@ -1,7 +1,10 @@
 #include "forecast/trend_season_optimizer.h"
 
 #include <iostream>
+#include <stdexcept>
+#include <string>
 
+#include "forecast/failure_dropping.h"
 #include "forecast/ftransform_serie.h"
 
 namespace wexal
@@ -74,13 +77,29 @@ std::vector<TrendSeasonValidationInfo> TrendSeasonOptimizer::combineWithBestSeas
 {
     std::clog << "\noptimizing seasonal components of " << set.size() << " best trend predictors\n";
     std::vector<TrendSeasonValidationInfo> best;
+    std::string firstFailure;
     int i = 1;
     for (const ValidationInfo& trend : set) {
         std::clog << "\n" << i++ << ":\toptimizing seasons for: " << trend.predictor->getName() << '\n';
         SeasonPredictorSuite suite(settings, trend.predictor);
-        const ValidationInfo variant = suite.findBestPredictor(learnValues, validationValues);
-        best.emplace_back(variant.predictor, variant.validationError, trend.validationError);
+        // A trend none of whose season variants works is left out.
+        std::string failure;
+        const bool found = completes(
+            [&] {
+                const ValidationInfo variant = suite.findBestPredictor(learnValues, validationValues);
+                best.emplace_back(variant.predictor, variant.validationError, trend.validationError);
+            },
+            failure);
+        if (!found) {
+            std::clog << "no seasonal variant of it could be validated: " << failure << '\n';
+            if (firstFailure.empty())
+                firstFailure = failure;
+        }
     }
+    if (best.empty() && !set.empty())
+        throw std::invalid_argument(
+            "No seasonal variant of the " + std::to_string(set.size()) +
+            " best trend predictors could be validated; the first failed: " + as_sentence(firstFailure));
     return best;
 }
 

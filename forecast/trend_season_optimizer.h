@@ -26,7 +26,10 @@ class TrendSeasonOptimizer
     std::vector<TrendSeasonValidationInfo> findOptimalPredictors(int n);
     // The n best linguistic component predictors on the components.
     ValidationSet findOptimalTrends(int n);
-    // One best variant per component predictor of the set, in its order.
+    // One best variant per component predictor of the set, in its order. A
+    // component none of whose variants can be validated is left out; throws
+    // std::invalid_argument when that leaves none of a set that was not
+    // empty.
     std::vector<TrendSeasonValidationInfo> combineWithBestSeasons(ValidationSet set);
 
   private:

@@ -163,7 +163,8 @@ TEST_F(FrameTest, FailedComputationLeavesOnlyTheSeriesAndSaysWhy)
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0],
-              "No variant could be computed on the series: there is no result to write.");
+              "No variant could be computed on the series: there is no result to write. The first variant "
+              "failed: Universe cannot be empty; the series has no variation.");
     EXPECT_EQ(frame->StatusBar1->GetStatusText(0).utf8_string(), dialogs.messages[0]);
     ASSERT_EQ(frame->plot->GetCurveCount(), 1);
     const wxPlotData* series = frame->plot->GetDataCurve(0);

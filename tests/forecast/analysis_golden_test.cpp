@@ -6,6 +6,8 @@
 // line per record instead: a 64-bit FNV-1a hash of the record's bytes, its
 // line count and the start of its first line.
 // Any change of the engine that should leave results alone must keep them.
+// Each series is analysed on one thread and on several: the outputs must not
+// depend on the count.
 //
 // KELVARO_WRITE_GOLDEN=1 rewrites the kept files from the code as it is;
 // only do that for a change that is meant to alter results.
@@ -117,7 +119,7 @@ struct Outputs {
     std::string best, report /* digest */, stats, prediction, errors;
 };
 
-Outputs analyse(const std::string& sourceFile, const std::string& fileName)
+Outputs analyse(const std::string& sourceFile, const std::string& fileName, unsigned threads)
 {
     const TempFolder folder("kelvaro-golden");
     const std::string path = folder.file(fileName);
@@ -130,6 +132,7 @@ Outputs analyse(const std::string& sourceFile, const std::string& fileName)
     Outputs o;
     {
         DataAnalyzer a(&s, 12);
+        a.threads = threads;
         a.analyze(path);
         o.best = read_file(path + "_best.txt");
 
@@ -174,17 +177,29 @@ void check_against_golden(const std::string& series, const Outputs& o)
 
 } // namespace
 
-TEST(AnalysisGolden, AirlinePassengers)
+// One thread, and more threads than the machine may have, so that units
+// wait for a worker and meet other units' leftovers on it.
+class AnalysisGolden : public ::testing::TestWithParam<unsigned>
 {
-    const Outputs o = analyse(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", "airpassengers.txt");
+};
+
+TEST_P(AnalysisGolden, AirlinePassengers)
+{
+    const Outputs o =
+        analyse(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", "airpassengers.txt", GetParam());
     check_against_golden("airpassengers", o);
 }
 
-TEST(AnalysisGolden, SyntheticThousandValues)
+TEST_P(AnalysisGolden, SyntheticThousandValues)
 {
     const std::string fixture = std::string(KELVARO_TEST_DATA) + "/synthetic1000.txt";
     // The benchmark generates this series; the fixture must be that series.
     ASSERT_EQ(read_file(fixture), forecast_test::synthetic_series_file(1000));
-    const Outputs o = analyse(fixture, "synthetic1000.txt");
+    const Outputs o = analyse(fixture, "synthetic1000.txt", GetParam());
     check_against_golden("synthetic1000", o);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, AnalysisGolden, ::testing::Values(1u, 5u, 12u),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return std::to_string(info.param) + "Threads";
+                         });

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "numeric/formatting.h"
 #include "tests/forecast/forecast_test_support.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -285,18 +286,104 @@ TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
 {
     DataAnalyzer a(&settings, 12);
     a.globalResults.addPredictor(table_predictor("a", {}), "a");
-    a.globalResults.addPredictor(table_predictor("b", {}), "b");
+    // Fails otherwise: one forecast short.
+    a.globalResults.addPredictor(table_predictor("b", {{4, {3.5}}}), "b");
     const std::string path = writeSeries("sales.txt", salesFile);
     try {
         a.analyze(path);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
+        // With the reason of the first variant in list order.
         EXPECT_STREQ(e.what(),
-                     "No variant could be computed on the series \"Sales\": there is no result to write.");
+                     "No variant could be computed on the series \"Sales\": there is no result to write. "
+                     "The first variant failed: no forecasts for 4 values.");
     }
     EXPECT_TRUE(a.analysedSeries.empty());
     EXPECT_FALSE(std::filesystem::exists(path + "_best.txt"));
     EXPECT_NE(log.text().find("no variant could be computed"), std::string::npos);
+}
+
+TEST_F(AnalysisRoad, WhenTheLearningCannotWorkTheMessageSaysWhatTheSeriesLacks)
+{
+    // The window's variants of one combination, on series they cannot learn.
+    settings.nTesting = 0;
+    settings.nValidation = 12;
+    settings.baseWidth = 12;
+    settings.useLing = true;
+    settings.useValues = true;
+    settings.minValues = settings.maxValues = 2;
+    settings.minDimension = 1;
+    settings.maxDimension = 5;
+    settings.seasonSize = 12;
+    settings.minFreeSeasons = settings.maxFreeSeasons = 1;
+    settings.useAdditive = true;
+    settings.useInvTrend = true;
+    const std::string head =
+        "No variant could be computed on the series \"Flat\": there is no result to write. "
+        "The first variant failed: Universe cannot be empty; ";
+    struct Case {
+        const char* label;
+        int values;
+        double (*value)(int t);
+        const char* meaning;
+    } const cases[] = {
+        {"a constant series", 60, [](int) { return 5.0; }, "the series has no variation."},
+        {"constant learning values", 60, [](int t) { return t < 48 ? 5.0 : 5.0 + t; },
+         "the learning values of the series have no variation."},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream text;
+        text << decimal_point(',') << "Flat\n";
+        for (int t = 0; t < c.values; ++t)
+            text << c.value(t) << "\n";
+        DataAnalyzer a(&settings, 12);
+        ASSERT_EQ(a.globalResults.size(), 2u) << c.label;
+        try {
+            a.analyze(writeSeries("flat.txt", text.str()));
+            ADD_FAILURE() << c.label << ": no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), head + c.meaning) << c.label;
+        }
+    }
+
+    // On a series that varies, the learning failed on one of its columns.
+    class ConstantColumn : public TablePredictor
+    {
+      public:
+        ConstantColumn() : TablePredictor("constant column", {}) {}
+        void getReady() override { throw std::range_error("Universe cannot be empty"); }
+    };
+    settings.nValidation = 2;
+    DataAnalyzer a(&settings, 12);
+    a.globalResults.variantResults.clear();
+    a.globalResults.addPredictor(yasper::make_ptr<ConstantColumn>(), "constant column");
+    try {
+        a.analyze(writeSeries("sales.txt", salesFile));
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "No variant could be computed on the series \"Sales\": there is no result to write. "
+                     "The first variant failed: Universe cannot be empty; a value or difference it "
+                     "learns from does not vary, or no learning row is left.");
+    }
+}
+
+TEST_F(AnalysisRoad, ASeriesWithoutValuesSaysSo)
+{
+    settings.nValidation = 0;
+    settings.nTesting = 0;
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    // What the reader makes of a file that is not a series: a name, no value.
+    const std::string path = writeSeries("words.txt", "These are\nwords only\n");
+    try {
+        a.analyze(path);
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "No values were read from the series: there is nothing to analyse.");
+    }
+    EXPECT_TRUE(a.analysedSeries.empty());
+    EXPECT_EQ(good->getValues().size(), 0u);
 }
 
 TEST_F(AnalysisRoad, BestVariantWhoseTestingFailedIsPassedOverForTheFile)

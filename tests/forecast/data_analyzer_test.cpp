@@ -259,6 +259,26 @@ TEST(VariantList, SettingsTable)
     }
 }
 
+TEST(VariantList, AnInputCombinationIsOneWorkUnit)
+{
+    const StreamCapture log(std::clog);
+    QuietSettings s;
+    apply_window_defaults(s);
+    DataAnalyzer a(&s, 12);
+    // Its four component predictors, eight variants each, consecutive; the
+    // units of other combinations differ.
+    const std::vector<AnalyseInfo>& list = a.globalResults.variantResults;
+    ASSERT_EQ(list.size(), 1568u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].unit, list[i - i % 32].unit) << i;
+        if (i % 32 == 0 && i > 0) {
+            EXPECT_NE(list[i].unit, list[i - 1].unit) << i;
+        }
+    }
+    for (std::size_t c = 0; c < a.componentPredictors.size(); ++c)
+        EXPECT_EQ(a.componentPredictors[c].unit, list[8 * c].unit) << c;
+}
+
 TEST(VariantList, InverseAndAveragedVariantsOfEachComponentInTurn)
 {
     const StreamCapture log(std::clog);
@@ -279,6 +299,12 @@ TEST(VariantList, InverseAndAveragedVariantsOfEachComponentInTurn)
     }
     EXPECT_EQ(variant_names(a)[0], "Trend-Season{Inverse FT<> + Stationary(1)}");
     EXPECT_EQ(variant_names(a)[3], "Trend-Season{Inverse FT<> * Stationary(2)}");
-    // Shared by the four inverse trends and the eight trends of the averages.
+    // Shared by the four inverse trends and the eight trends of the averages,
+    // which are judged on one thread; the other component is another unit.
     EXPECT_EQ(a.componentPredictors[0].component.use_count(), 1 + 4 + 2 * 4);
+    for (unsigned i = 0; i < 16; ++i)
+        EXPECT_EQ(a.globalResults.variantResults[i].unit,
+                  i < 8 ? a.componentPredictors[0].unit : a.componentPredictors[1].unit)
+            << i;
+    EXPECT_NE(a.componentPredictors[0].unit, a.componentPredictors[1].unit);
 }

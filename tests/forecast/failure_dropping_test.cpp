@@ -18,12 +18,16 @@ TEST(Completes, TellsWhetherTheStepFinishedAndDropsWhateverItThrows)
         const char* label;
         std::function<void()> step;
         bool finished;
+        const char* failure;
     };
     const Case cases[] = {
-        {"finishes", [] {}, true},
-        {"standard exception", [] { throw std::runtime_error("failed"); }, false},
-        {"engine syntax error", [] { throw new ESyntax("bad text", 0, nullptr); }, false},
-        {"anything else", [] { throw 7; }, false},
+        {"finishes", [] {}, true, "untouched"},
+        {"standard exception", [] { throw std::range_error("Universe cannot be empty"); }, false,
+         "Universe cannot be empty"},
+        {"engine syntax error", [] { throw new ESyntax("bad text", 0, nullptr); }, false, "bad text"},
+        {"syntax error without a message", [] { throw new ESyntax(nullptr, 0, nullptr); }, false,
+         "A rule text does not parse."},
+        {"anything else", [] { throw 7; }, false, "An unknown failure."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -34,6 +38,9 @@ TEST(Completes, TellsWhetherTheStepFinishedAndDropsWhateverItThrows)
                   }),
                   c.finished);
         EXPECT_TRUE(ran);
+        std::string failure = "untouched";
+        EXPECT_EQ(wexal::completes(c.step, failure), c.finished);
+        EXPECT_EQ(failure, c.failure);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "rulebase/rulebase.h"
 
@@ -80,4 +81,21 @@ TEST_F(LearnedRulebaseMemo, AFailedLearningIsNotRemembered)
     bad(3, 1) = std::numeric_limits<double>::infinity();
     EXPECT_THROW(learned_rulebase(bad), std::domain_error);
     EXPECT_THROW(learned_rulebase(bad), std::domain_error);
+}
+
+TEST_F(LearnedRulebaseMemo, EachThreadRemembersItsOwn)
+{
+    // A rule base changes as it infers, so no thread may be handed another's.
+    const yasper::ptr<CRuleBase> here = learned_rulebase(rows_with(1));
+    yasper::ptr<CRuleBase> there, thereAgain;
+    std::thread other([&] {
+        there = learned_rulebase(rows_with(1));
+        thereAgain = learned_rulebase(rows_with(1));
+        forget_learned_rulebases();
+    });
+    other.join();
+    EXPECT_NE(there.get(), here.get());
+    EXPECT_EQ(thereAgain.get(), there.get());
+    // The other thread's forgetting leaves this one's memo alone.
+    EXPECT_EQ(learned_rulebase(rows_with(1)).get(), here.get());
 }

@@ -30,6 +30,7 @@
 #include "rulebase/rulebase.h"
 #include "tests/forecast/forecast_test_support.h"
 #include "tests/forecast/result_lines.h"
+#include "tests/forecast/synthetic_series.h"
 #include "tests/forecast/window_defaults.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -134,6 +135,56 @@ TEST(PhasedAnalysis, AirlinePassengersWithWindowDefaults)
     EXPECT_EQ(count, 5);
 }
 
+// Sixty monthly values with twelve to validate: 48 learning values give
+// eight components, too few for some predictors at a longer horizon.
+TEST(PhasedAnalysis, AShortSeriesLeavesOutThePredictorsThatCannotLearn)
+{
+    TempFolder dir;
+    const std::string path = dir.write("short.txt", forecast_test::synthetic_series_file(60));
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.nValidation = 12;
+    std::string log;
+    std::unique_ptr<DataAnalyzer> a;
+    {
+        Quiet quiet;
+        a = std::make_unique<DataAnalyzer>(&s, 12);
+        a->phaseAnalyze(path);
+        log = quiet.log.text();
+    }
+    ASSERT_EQ(a->analysedSeries.size(), 1u);
+    const SerieInfo& info = a->analysedSeries[0];
+    ASSERT_EQ(info.variantResults.size(), 5u);
+    for (const AnalyseInfo& r : info.variantResults)
+        EXPECT_TRUE(computed(r.validationError)) << r.predictorName();
+    EXPECT_NE(log.find(" cannot be validated: Universe cannot be empty\n"), std::string::npos);
+    EXPECT_EQ(lines_of(path + "_best.txt").size(), 11u);
+}
+
+TEST(PhasedAnalysis, WhenNoPredictorCanLearnItFailsWithTheReasonAndWritesNothing)
+{
+    TempFolder dir;
+    std::string flat = "Flat\n";
+    for (int i = 0; i < 60; ++i)
+        flat += "5\n";
+    const std::string path = dir.write("flat.txt", flat);
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.nValidation = 12;
+    Quiet quiet;
+    DataAnalyzer a(&s, 12);
+    try {
+        a.phaseAnalyze(path);
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "None of the 196 predictors could be validated; the first failed: Universe cannot be "
+                     "empty.");
+    }
+    EXPECT_TRUE(a.analysedSeries.empty());
+    EXPECT_FALSE(fs::exists(path + "_best.txt"));
+}
+
 // Twenty values: 13 to learn from, 4 to validate and 3 to test on.
 class PhasedTesting : public ::testing::Test
 {
@@ -197,21 +248,26 @@ TEST(PhasedAnalysis, WithoutATestingPartNothingIsForecast)
     EXPECT_THROW(results.testPredictors({}), std::invalid_argument);
 }
 
-TEST_F(PhasedTesting, AVariantThatFailsItsTestingEndsTheTestWithItsError)
+TEST_F(PhasedTesting, AVariantWhoseTestingFailsKeepsItsValidationErrorAndGoesLast)
 {
     auto* brittle = new StubPredictor("brittle", truth);
     // It learns from the learning and validation values before its testing.
     brittle->failWhenPreparedOn = 17;
     Quiet quiet;
-    try {
-        results.testPredictors(
-            {TrendSeasonValidationInfo(yasper::ptr<Predictor>(new StubPredictor("fine", truth)), 0.1, 0.1),
-             TrendSeasonValidationInfo(yasper::ptr<Predictor>(brittle), 0.2, 0.1)});
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "learning failed");
-    }
-    EXPECT_EQ(quiet.log.text(), "\ntesting fine testing error: 0\ntesting brittle");
+    results.testPredictors(
+        {TrendSeasonValidationInfo(yasper::ptr<Predictor>(brittle), 0.1, 0.1),
+         TrendSeasonValidationInfo(yasper::ptr<Predictor>(new StubPredictor("fine", truth)), 0.2, 0.1)});
+    ASSERT_EQ(results.variantResults.size(), 2u);
+    // As in the one-phase analysis, a failed testing ranks after every
+    // working one, whatever its validation error.
+    EXPECT_EQ(results.variantResults[0].predictorName(), "fine");
+    EXPECT_EQ(results.variantResults[0].testingError, 0.0);
+    EXPECT_EQ(results.variantResults[1].variant.get(), brittle);
+    EXPECT_EQ(results.variantResults[1].validationError, 0.1);
+    EXPECT_EQ(results.variantResults[1].testingError, -1.0);
+    EXPECT_EQ(results.firstFailure, "learning failed");
+    EXPECT_EQ(quiet.log.text(),
+              "\ntesting brittle cannot be tested: learning failed\ntesting fine testing error: 0\n");
 }
 
 TEST(PhasedAnalysis, FailuresReachTheCallerAndWriteNothing)

@@ -194,17 +194,48 @@ TEST(PredictorSuite, FindsTheBestAndReportsProgress)
     EXPECT_EQ(suite.initialized, 1);
 }
 
-TEST(PredictorSuite, AFailingPredictorEndsTheSearch)
+TEST(PredictorSuite, APredictorThatCannotBeValidatedIsLeftOut)
+{
+    RecordingSettings s;
+    const doubleVector truth = forecast_test::ramp(12);
+    const doubleVector learn(truth.begin(), truth.begin() + 9), valid(truth.begin() + 9, truth.end());
+    auto* failing = new StubPredictor("failing", truth);
+    failing->failWhenPreparedOn = 9;
+    auto* off = new StubPredictor("off", truth, 1.5);
+    FixedSuite suite(&s, {yasper::ptr<Predictor>(failing), yasper::ptr<Predictor>(off),
+                          yasper::make_ptr<StubPredictor>("ok", truth)});
+    LogCapture log;
+    const ValidationSet kept = suite.findOptimalPredictors(learn, valid, 5);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept.min().predictor->getName(), "ok");
+    EXPECT_EQ(std::next(kept.begin())->predictor.get(), off);
+    // Progress for every predictor, the failed one too.
+    EXPECT_EQ(s.gauges, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(log.str().rfind("validating failing cannot be validated: learning failed\nvalidating off", 0),
+              0u)
+        << log.str();
+}
+
+TEST(PredictorSuite, WhenNoPredictorCanBeValidatedTheSearchFailsWithTheFirstReason)
 {
     QuietSettings s;
     const doubleVector truth = forecast_test::ramp(12);
-    auto* failing = new StubPredictor("failing", truth);
-    failing->failWhenPreparedOn = 9;
-    FixedSuite suite(&s, {yasper::make_ptr<StubPredictor>("ok", truth), yasper::ptr<Predictor>(failing)});
+    std::vector<yasper::ptr<Predictor>> list;
+    for (const char* name : {"first", "second"}) {
+        auto* p = new StubPredictor(name, truth);
+        p->failWhenPreparedOn = 9;
+        list.emplace_back(p);
+    }
+    FixedSuite suite(&s, list);
     LogCapture log;
-    EXPECT_THROW(suite.findOptimalPredictors(doubleVector(truth.begin(), truth.begin() + 9),
-                                             doubleVector(truth.begin() + 9, truth.end()), 5),
-                 std::runtime_error);
+    try {
+        suite.findOptimalPredictors(doubleVector(truth.begin(), truth.begin() + 9),
+                                    doubleVector(truth.begin() + 9, truth.end()), 5);
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(),
+                     "None of the 2 predictors could be validated; the first failed: learning failed.");
+    }
 }
 
 TEST(PredictorSuite, AnEmptySuiteHasNoBestPredictor)
@@ -333,16 +364,35 @@ TEST(TrendSeasonOptimizer, AnEmptySetOfTrendsCombinesToNothing)
     EXPECT_EQ(log.str(), "\noptimizing seasonal components of 0 best trend predictors\n");
 }
 
-TEST(TrendSeasonOptimizer, CombinesEachTrendWithItsBestSeason)
+namespace
 {
+
+// Sixty seasonal values, 48 to learn from, and four season variants per trend.
+class SeasonCombining : public ::testing::Test
+{
+  protected:
+    SeasonCombining()
+    {
+        apply_window_defaults(s);
+        s.minFreeSeasons = 1;
+        s.maxFreeSeasons = 2;
+    }
+    static doubleVector seasonal(unsigned from, unsigned count)
+    {
+        doubleVector v(count);
+        for (unsigned t = from; t < from + count; ++t)
+            v[t - from] = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
+        return v;
+    }
     QuietSettings s;
-    apply_window_defaults(s);
-    s.minFreeSeasons = 1;
-    s.maxFreeSeasons = 2;
-    doubleVector learn(48), valid(12);
-    for (unsigned t = 0; t < 60; ++t)
-        (t < 48 ? learn[t] : valid[t - 48]) = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
-    TrendSeasonOptimizer optimizer(learn, valid, &s);
+    doubleVector learn = seasonal(0, 48), valid = seasonal(48, 12);
+    TrendSeasonOptimizer optimizer{learn, valid, &s};
+};
+
+} // namespace
+
+TEST_F(SeasonCombining, EachTrendGetsItsBestSeason)
+{
     ValidationSet trends(5);
     yasper::ptr<Predictor> a = yasper::make_ptr<StubPredictor>("A", forecast_test::ramp(60, 50));
     trends.insert(ValidationInfo(a, 0.25));
@@ -357,4 +407,28 @@ TEST(TrendSeasonOptimizer, CombinesEachTrendWithItsBestSeason)
     EXPECT_EQ(all.size(), 4u);
     EXPECT_DOUBLE_EQ(best[0].validationError, all.min().validationError);
     EXPECT_EQ(best[0].predictor->getName(), all.min().predictor->getName());
+}
+
+TEST_F(SeasonCombining, ATrendWithoutAWorkingSeasonIsLeftOutAndNoneLeftIsAnError)
+{
+    // 48 values give the component predictor eight components to learn from.
+    auto* brittle = new StubPredictor("brittle", forecast_test::ramp(60, 50));
+    brittle->failWhenPreparedOn = 8;
+    ValidationSet trends(5);
+    trends.insert(ValidationInfo(yasper::ptr<Predictor>(brittle), 0.1));
+    trends.insert(ValidationInfo(yasper::make_ptr<StubPredictor>("fine", forecast_test::ramp(60, 50)), 0.2));
+    LogCapture log;
+    const std::vector<TrendSeasonValidationInfo> best = optimizer.combineWithBestSeasons(trends);
+    ASSERT_EQ(best.size(), 1u);
+    EXPECT_EQ(best[0].trendError, 0.2);
+    EXPECT_NE(log.str().find("\n1:\toptimizing seasons for: brittle\n"), std::string::npos);
+    EXPECT_NE(
+        log.str().find("no seasonal variant of it could be validated: None of the 4 predictors could be "
+                       "validated; the first failed: learning failed.\n"),
+        std::string::npos)
+        << log.str();
+
+    ValidationSet onlyBrittle(5);
+    onlyBrittle.insert(ValidationInfo(yasper::ptr<Predictor>(new StubPredictor(*brittle)), 0.1));
+    EXPECT_THROW(optimizer.combineWithBestSeasons(onlyBrittle), std::invalid_argument);
 }

@@ -14,6 +14,7 @@
 
 #include "fuzzy/syntax_error.h"
 #include "tests/forecast/forecast_test_support.h"
+#include "tests/forecast/thread_latch.h"
 
 using namespace wexal;
 using forecast_test::ramp;
@@ -282,4 +283,211 @@ TEST(SerieInfo, KeepsResultsNameAndValues)
     EXPECT_EQ(info.size(), 1u);
     EXPECT_EQ(info.variantResults[0].variant.get(), f.analyzer.variantResults[0].variant.get());
     EXPECT_EQ(info.testValues, (doubleVector{10}));
+}
+
+namespace
+{
+
+// A stub that can hold its worker at its start until a latch opens.
+class HeldStub : public StubPredictor
+{
+  public:
+    HeldStub(std::string name, double factor) : StubPredictor(name, ramp(60), factor) {}
+    void setValues(const doubleVector& v) override
+    {
+        if (valuesSet.empty()) {
+            if (onStart)
+                onStart->open();
+            if (hold)
+                held = hold->wait();
+        }
+        StubPredictor::setValues(v);
+    }
+
+    forecast_test::Latch* onStart = nullptr;
+    forecast_test::Latch* hold = nullptr;
+    bool held = false;
+};
+
+// Asks for a stop in the third turn of the event loop, once the fourth
+// variant has started on its worker.
+class StopInTheThirdTurn : public RecordingSettings
+{
+  public:
+    void watchGUI() override
+    {
+        RecordingSettings::watchGUI();
+        if (gauges.size() == 3) {
+            fourthStarted.wait();
+            stopRequested = true;
+            stop.open();
+        }
+    }
+    forecast_test::Latch stop, fourthStarted;
+};
+
+} // namespace
+
+// That no variant starts once the loop has seen the stop is the runner's
+// guarantee (RunInUnits); here the results of such a run.
+TEST(SerieAnalyzerOnThreads, AStopKeepsEveryFinishedVariantAndLeavesTheRestUntouched)
+{
+    StopInTheThirdTurn settings;
+    settings.nValidation = 18;
+    settings.nTesting = 0;
+    SerieAnalyzer analyzer(&settings);
+    // Four variants of their own, then units of five whose variants hold
+    // their workers until the stop.
+    std::vector<HeldStub*> stubs;
+    for (unsigned i = 0; i < 44; ++i) {
+        auto* p = new HeldStub("v" + std::to_string(i), 1.0 + 0.01 * i);
+        if (i == 3)
+            p->onStart = &settings.fourthStarted;
+        if (i >= 4)
+            p->hold = &settings.stop;
+        stubs.push_back(p);
+        analyzer.addPredictor(yasper::ptr<Predictor>(p), p->name, i < 4 ? i : 4 + (i - 4) / 5);
+    }
+    analyzer.analyzeSerieOld(ramp(60), 4);
+
+    EXPECT_EQ(settings.gauges, (std::vector<std::pair<int, int>>{{0, 44}, {1, 44}, {2, 44}}));
+    unsigned computedCount = 0;
+    for (unsigned i = 0; i < stubs.size(); ++i) {
+        HeldStub* p = stubs[i];
+        const bool started = !p->valuesSet.empty();
+        const auto entry = std::find_if(analyzer.variantResults.begin(), analyzer.variantResults.end(),
+                                        [&](const AnalyseInfo& r) { return r.variant.get() == p; });
+        ASSERT_NE(entry, analyzer.variantResults.end());
+        // A variant either ran to its end, the fourth one too although the
+        // loop never reported it, or was never touched.
+        if (started) {
+            ++computedCount;
+            EXPECT_TRUE(p->held || !p->hold) << i;
+            EXPECT_EQ(p->asked.size(), 18u) << i;
+            EXPECT_NEAR(entry->validationError, std::fabs(1 - p->factor) / ((1 + p->factor) / 2), 1e-12) << i;
+        } else {
+            EXPECT_EQ(entry->validationError, -1.0) << i;
+        }
+        if (i < 4) {
+            EXPECT_TRUE(started) << i;
+        }
+    }
+    // The computed ones lead the sorted list.
+    for (unsigned i = 0; i < analyzer.variantResults.size(); ++i)
+        EXPECT_EQ(computed(analyzer.variantResults[i].validationError), i < computedCount) << i;
+}
+
+TEST(SerieAnalyzerOnThreads, FailingVariantsAreDroppedAsOnOneThread)
+{
+    struct Outcome {
+        std::vector<std::string> order;
+        std::vector<double> validation, testing;
+        std::vector<std::pair<int, int>> gauges;
+        std::string firstFailure;
+    };
+    const auto run = [](unsigned threads) {
+        Fixture f(18, 6);
+        for (int i = 0; i < 12; ++i) {
+            StubPredictor* p = f.add("p" + std::to_string(i), 1.0 + 0.1 * (i % 5));
+            if (i % 4 == 1)
+                p->failWhenPreparedOn = 36;
+            if (i % 4 == 2)
+                p->failWhenPreparedOn = 54;
+        }
+        f.analyzer.analyzeSerieOld(ramp(60), threads);
+        Outcome o{f.order(), {}, {}, f.settings.gauges, f.analyzer.firstFailure};
+        for (const AnalyseInfo& r : f.analyzer.variantResults) {
+            o.validation.push_back(r.validationError);
+            o.testing.push_back(r.testingError);
+        }
+        return o;
+    };
+    const Outcome one = run(1);
+    EXPECT_EQ(one.firstFailure, "learning failed");
+    EXPECT_EQ(one.order.back(), "p9");
+    for (unsigned threads : {2u, 5u}) {
+        const Outcome many = run(threads);
+        EXPECT_EQ(many.order, one.order) << threads;
+        EXPECT_EQ(many.validation, one.validation) << threads;
+        EXPECT_EQ(many.testing, one.testing) << threads;
+        EXPECT_EQ(many.gauges, one.gauges) << threads;
+        EXPECT_EQ(many.firstFailure, one.firstFailure) << threads;
+    }
+}
+
+namespace
+{
+// Fails with its own message, after another latch has opened.
+class LateFailure : public StubPredictor
+{
+  public:
+    LateFailure(std::string name, forecast_test::Latch* before, forecast_test::Latch* after)
+        : StubPredictor(name, ramp(60)), before(before), after(after)
+    {
+    }
+    void getReady() override
+    {
+        if (before)
+            before->wait();
+        if (after)
+            after->open();
+        throw std::runtime_error(name + " failed");
+    }
+    forecast_test::Latch* before;
+    forecast_test::Latch* after;
+};
+
+// Its values cannot even be set: a failure outside the variant's guard.
+class Unsettable : public StubPredictor
+{
+  public:
+    Unsettable() : StubPredictor("unsettable", ramp(60)) {}
+    void setValues(const doubleVector&) override { throw std::runtime_error("cannot take values"); }
+};
+} // namespace
+
+TEST(SerieAnalyzerOnThreads, TheFirstFailureIsTheFirstVariantsInListOrder)
+{
+    // The second variant fails first in time.
+    forecast_test::Latch secondFailed;
+    Fixture f(18, 0);
+    f.analyzer.addPredictor(yasper::make_ptr<LateFailure>("first", &secondFailed, nullptr), "first");
+    f.analyzer.addPredictor(yasper::make_ptr<LateFailure>("second", nullptr, &secondFailed), "second");
+    f.add("good", 1.0);
+    f.analyzer.analyzeSerieOld(ramp(60), 3);
+    EXPECT_EQ(f.analyzer.firstFailure, "first failed");
+    EXPECT_EQ(f.order(), (std::vector<std::string>{"good", "first", "second"}));
+}
+
+TEST(SerieAnalyzerOnThreads, AFailureOutsideAVariantsGuardReachesTheCallerAtItsPlace)
+{
+    for (unsigned threads : {1u, 4u}) {
+        Fixture f(18, 0);
+        for (int i = 0; i < 3; ++i)
+            f.add("before" + std::to_string(i), 1.0);
+        f.analyzer.addPredictor(yasper::make_ptr<Unsettable>(), "unsettable");
+        for (int i = 0; i < 3; ++i)
+            f.add("after" + std::to_string(i), 1.0);
+        try {
+            f.analyzer.analyzeSerieOld(ramp(60), threads);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "cannot take values") << threads;
+        }
+        EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 7}, {1, 7}, {2, 7}})) << threads;
+    }
+}
+
+TEST(SerieAnalyzerOnThreads, AStopAskedForBeforeTheRunLeavesItTheFirstVariantAlone)
+{
+    Fixture f(18, 0);
+    std::vector<StubPredictor*> stubs;
+    for (int i = 0; i < 12; ++i)
+        stubs.push_back(f.add("p" + std::to_string(i), 1.0));
+    f.settings.stopRequested = true;
+    f.analyzer.analyzeSerieOld(ramp(60), 4);
+    EXPECT_EQ(f.settings.gauges, (std::vector<std::pair<int, int>>{{0, 12}}));
+    EXPECT_EQ(stubs[0]->valuesSet.size(), 1u);
+    for (int i = 1; i < 12; ++i)
+        EXPECT_TRUE(stubs[i]->valuesSet.empty()) << i;
 }

@@ -1,0 +1,161 @@
+#include "forecast/work_units.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace wexal
+{
+
+unsigned hardware_threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+namespace
+{
+
+// The indexes of each unit, ascending, the units in the order of their first
+// index.
+std::vector<std::vector<std::size_t>> units_of(const std::vector<unsigned>& unitOf)
+{
+    std::vector<std::vector<std::size_t>> units;
+    std::map<unsigned, std::size_t> position;
+    for (std::size_t i = 0; i < unitOf.size(); ++i) {
+        const auto found = position.emplace(unitOf[i], units.size());
+        if (found.second)
+            units.emplace_back();
+        units[found.first->second].push_back(i);
+    }
+    return units;
+}
+
+void run_here(std::size_t count, const std::function<void(std::size_t)>& job,
+              const std::function<void(std::size_t, RunStop&)>& finished)
+{
+    RunStop stop;
+    for (std::size_t i = 0; i < count && !stop.requested(); ++i) {
+        job(i);
+        finished(i, stop);
+    }
+}
+
+// What the workers and the calling thread share. The flags of the jobs are
+// guarded by the mutex; a worker wakes the calling thread only for the job
+// it waits for, since most jobs end while it is busy with earlier ones.
+class Run
+{
+  public:
+    Run(std::vector<std::vector<std::size_t>> units, std::size_t count,
+        const std::function<void(std::size_t)>& job)
+        : units(std::move(units)), job(job), done(count, 0), failures(count)
+    {
+    }
+
+    void work()
+    {
+        for (;;) {
+            const std::size_t u = nextUnit.fetch_add(1);
+            if (u >= units.size())
+                return;
+            for (std::size_t i : units[u]) {
+                if (stop.requested())
+                    return;
+                std::exception_ptr failure;
+                try {
+                    job(i);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                bool awaited = false;
+                {
+                    const std::lock_guard<std::mutex> lock(mutex);
+                    done[i] = 1;
+                    failures[i] = failure;
+                    awaited = i == awaitedJob;
+                }
+                if (awaited)
+                    ready.notify_one();
+                // The unit's parts may be left half changed; the caller
+                // ends the run when it comes to this job.
+                if (failure)
+                    break;
+            }
+        }
+    }
+
+    // Waits until job i has run; its exception, if any.
+    std::exception_ptr wait(std::size_t i)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        awaitedJob = i;
+        ready.wait(lock, [&] { return done[i] != 0; });
+        return failures[i];
+    }
+
+    RunStop stop;
+
+  private:
+    const std::vector<std::vector<std::size_t>> units;
+    const std::function<void(std::size_t)>& job;
+    std::atomic<std::size_t> nextUnit{0};
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<char> done;
+    std::vector<std::exception_ptr> failures;
+    std::size_t awaitedJob = 0;
+};
+
+} // namespace
+
+void run_in_units(const std::vector<unsigned>& unitOf, unsigned threads,
+                  const std::function<void(std::size_t)>& job,
+                  const std::function<void(std::size_t, RunStop&)>& finished)
+{
+    const std::size_t count = unitOf.size();
+    std::vector<std::vector<std::size_t>> units = units_of(unitOf);
+    if (threads < 2 || units.size() < 2) {
+        run_here(count, job, finished);
+        return;
+    }
+
+    const std::size_t wanted = std::min<std::size_t>(threads, units.size());
+    Run run(std::move(units), count, job);
+    std::vector<std::thread> workers;
+    workers.reserve(wanted);
+    for (std::size_t w = 0; w < wanted; ++w) {
+        try {
+            workers.emplace_back([&run] { run.work(); });
+        } catch (const std::system_error&) {
+            // The machine gives no more threads: the ones started do the work.
+            break;
+        }
+    }
+    if (workers.empty()) {
+        run_here(count, job, finished);
+        return;
+    }
+
+    std::exception_ptr failure;
+    for (std::size_t i = 0; i < count; ++i) {
+        failure = run.wait(i);
+        if (failure)
+            break;
+        try {
+            finished(i, run.stop);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure || run.stop.requested())
+            break;
+    }
+    run.stop.stop();
+    for (std::thread& w : workers)
+        w.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace wexal

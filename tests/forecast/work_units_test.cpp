@@ -1,0 +1,209 @@
+#include "forecast/work_units.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/forecast/thread_latch.h"
+
+using forecast_test::Latch;
+using wexal::run_in_units;
+
+namespace
+{
+
+// Unit numbers that are not in order and not contiguous: 0 0 0 7 7 3 3 3 ...
+std::vector<unsigned> mixed_units(std::size_t count)
+{
+    const unsigned names[] = {0, 7, 3, 12, 5};
+    std::vector<unsigned> unitOf;
+    for (std::size_t i = 0; i < count; ++i)
+        unitOf.push_back(names[(i / 3) % 5] + 20 * static_cast<unsigned>(i / 15));
+    return unitOf;
+}
+
+// What each job saw, written by the job's own thread.
+struct JobRecord {
+    std::thread::id thread;
+    unsigned startTicket = 0;
+    std::atomic<bool> done{false};
+};
+
+} // namespace
+
+TEST(RunInUnits, OnOneThreadJobsAndReportsAlternateOnTheCallingThread)
+{
+    for (unsigned threads : {0u, 1u}) {
+        std::vector<std::string> events;
+        const std::thread::id caller = std::this_thread::get_id();
+        bool elsewhere = false;
+        run_in_units(
+            mixed_units(7), threads,
+            [&](std::size_t i) {
+                elsewhere |= std::this_thread::get_id() != caller;
+                events.push_back("job " + std::to_string(i));
+            },
+            [&](std::size_t i, wexal::RunStop&) { events.push_back("finished " + std::to_string(i)); });
+        std::vector<std::string> expected;
+        for (int i = 0; i < 7; ++i) {
+            expected.push_back("job " + std::to_string(i));
+            expected.push_back("finished " + std::to_string(i));
+        }
+        EXPECT_EQ(events, expected) << threads << " threads";
+        EXPECT_FALSE(elsewhere);
+    }
+}
+
+TEST(RunInUnits, OnSeveralThreadsAUnitStaysOnOneThreadInOrderAndReportsComeInOrderAfterTheirJobs)
+{
+    const std::size_t count = 60;
+    const std::vector<unsigned> unitOf = mixed_units(count);
+    std::vector<JobRecord> records(count);
+    std::atomic<unsigned> tickets{0};
+    std::vector<std::size_t> reported;
+    bool reportBeforeItsJob = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool reportedElsewhere = false;
+    run_in_units(
+        unitOf, 4,
+        [&](std::size_t i) {
+            records[i].thread = std::this_thread::get_id();
+            records[i].startTicket = tickets++;
+            records[i].done = true;
+        },
+        [&](std::size_t i, wexal::RunStop&) {
+            reportBeforeItsJob |= !records[i].done;
+            reportedElsewhere |= std::this_thread::get_id() != caller;
+            reported.push_back(i);
+        });
+
+    std::vector<std::size_t> expected(count);
+    for (std::size_t i = 0; i < count; ++i)
+        expected[i] = i;
+    EXPECT_EQ(reported, expected);
+    EXPECT_FALSE(reportBeforeItsJob);
+    EXPECT_FALSE(reportedElsewhere);
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_NE(records[i].thread, caller) << i;
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (unitOf[i] == unitOf[j]) {
+                EXPECT_EQ(records[i].thread, records[j].thread) << i << " " << j;
+                EXPECT_LT(records[i].startTicket, records[j].startTicket) << i << " " << j;
+            }
+    }
+}
+
+TEST(RunInUnits, UnitsRunAtTheSameTime)
+{
+    // The first unit's job waits for the second unit's: one thread alone
+    // could never finish.
+    Latch secondStarted;
+    bool waited = false;
+    run_in_units(
+        {0, 1}, 2,
+        [&](std::size_t i) {
+            if (i == 0)
+                waited = secondStarted.wait();
+            else
+                secondStarted.open();
+        },
+        [](std::size_t, wexal::RunStop&) {});
+    EXPECT_TRUE(waited);
+}
+
+TEST(RunInUnits, AfterAStopNoJobStartsAndTheRunningOnesFinish)
+{
+    const std::size_t count = 200;
+    const unsigned threads = 4;
+    const std::size_t stopAt = 5;
+    // Units of three, so that a stop seen only between units would show.
+    std::vector<unsigned> unitOf(count);
+    for (std::size_t i = 0; i < count; ++i)
+        unitOf[i] = static_cast<unsigned>(i <= stopAt ? i : stopAt + 1 + (i - stopAt - 1) / 3);
+    Latch stopped, allHeld;
+    std::atomic<unsigned> started{0}, finished{0}, held{0}, startedAfterStop{0};
+    std::vector<std::size_t> reported;
+    run_in_units(
+        unitOf, threads,
+        [&](std::size_t i) {
+            ++started;
+            startedAfterStop += stopped.isOpen();
+            // The jobs after the stop's place hold their workers, so that
+            // every worker is inside a job when the stop comes.
+            if (i > stopAt && !stopped.isOpen()) {
+                if (++held == threads)
+                    allHeld.open();
+                stopped.wait();
+            }
+            ++finished;
+        },
+        [&](std::size_t i, wexal::RunStop& run) {
+            reported.push_back(i);
+            if (i < stopAt)
+                return;
+            ASSERT_TRUE(allHeld.wait());
+            run.stop();
+            stopped.open();
+        });
+    EXPECT_EQ(reported, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(startedAfterStop.load(), 0u);
+    // The reported ones and one held job per worker, each run to its end;
+    // without a stop all 200 would run.
+    EXPECT_EQ(started.load(), stopAt + 1 + threads);
+    EXPECT_EQ(finished.load(), started.load());
+}
+
+TEST(RunInUnits, AJobsExceptionReachesTheCallerAtItsPlaceOnTheCallingThread)
+{
+    for (unsigned threads : {1u, 4u}) {
+        std::vector<unsigned> unitOf(40);
+        for (std::size_t i = 0; i < unitOf.size(); ++i)
+            unitOf[i] = static_cast<unsigned>(i % 8);
+        std::vector<std::size_t> reported;
+        try {
+            run_in_units(
+                unitOf, threads,
+                [&](std::size_t i) {
+                    // Two jobs throw; the first in list order is the one
+                    // the caller gets, whichever thread threw first.
+                    if (i == 13 || i == 9)
+                        throw std::runtime_error("job " + std::to_string(i));
+                },
+                [&](std::size_t i, wexal::RunStop&) { reported.push_back(i); });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "job 9") << threads;
+        }
+        std::vector<std::size_t> expected(9);
+        for (std::size_t i = 0; i < 9; ++i)
+            expected[i] = i;
+        EXPECT_EQ(reported, expected) << threads;
+    }
+}
+
+TEST(RunInUnits, AnExceptionFromTheReportEndsTheRunAfterTheWorkers)
+{
+    std::vector<unsigned> unitOf(30);
+    for (std::size_t i = 0; i < unitOf.size(); ++i)
+        unitOf[i] = static_cast<unsigned>(i);
+    std::atomic<unsigned> started{0}, finished{0};
+    EXPECT_THROW(run_in_units(
+                     unitOf, 4,
+                     [&](std::size_t) {
+                         ++started;
+                         std::this_thread::yield();
+                         ++finished;
+                     },
+                     [&](std::size_t i, wexal::RunStop&) {
+                         if (i == 3)
+                             throw std::logic_error("report");
+                     }),
+                 std::logic_error);
+    // No job is still running once the exception has left.
+    EXPECT_EQ(started.load(), finished.load());
+}
