@@ -531,6 +531,7 @@ TEST(TSFrameEvents, AGridCellClickMovesTheGridCursor)
     // frame's handler must leave it to the grid.
     FrameGuard guard{new RecordingFrame};
     RecordingFrame& f = *guard.frame;
+    f.Timer1.Stop(); // its tick would be a call of its own on a slow run
     f.Show();
     f.Grid1->CreateGrid(3, 4);
     wx_test::Yield();
@@ -545,7 +546,7 @@ TEST(TSFrameEvents, AGridCellClickMovesTheGridCursor)
     wx_test::Yield();
     EXPECT_EQ(f.Grid1->GetGridCursorRow(), 2);
     EXPECT_EQ(f.Grid1->GetGridCursorCol(), 3);
-    EXPECT_TRUE(f.calls.empty());
+    EXPECT_TRUE(f.calls.empty()) << f.calls.front();
 }
 
 TEST(TSFrameEvents, QuitOfTheFrameItselfClosesItOnce)
