@@ -20,8 +20,3 @@ std::string ChartStatusText(double x, double y, int a, int p, const ChartCursor&
                 FormatG(cursor.y) + ")";
     return text;
 }
-
-std::string ViewStatusText(bool changed, double x, double y)
-{
-    return std::string(changed ? "View Changed " : "View Changing ") + FormatG(x) + " " + FormatG(y);
-}

@@ -17,6 +17,3 @@ struct ChartCursor {
 // The mouse in chart coordinates, the active curve a, the drawn position p
 // and, when valid, the cursor.
 std::string ChartStatusText(double x, double y, int a, int p, const ChartCursor& cursor);
-
-// "View Changing %g %g" or "View Changed %g %g".
-std::string ViewStatusText(bool changed, double x, double y);

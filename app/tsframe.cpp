@@ -247,8 +247,9 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     wxBoxSizer* comment = new wxBoxSizer(wxVERTICAL);
     TextCtrl3 = new wxTextCtrl(Panel2, ID_TEXTCTRL3, "Comment", wxDefaultPosition, wxSize(447, 37), 0,
                                wxDefaultValidator, "ID_TEXTCTRL3");
-    // The comment box may be narrower than designed, so that the time label
-    // beside it has room for its whole line ("... Mem: ... Bytes.").
+    // The comment box may be narrower than designed: the time label beside
+    // it grows to its whole line ("... Mem: ... Bytes.") once a run reports,
+    // and takes that room from it.
     TextCtrl3->SetMinSize(wxSize(300, 37));
     comment->Add(TextCtrl3, 0, wxALL | wxEXPAND, kBorder);
     globalGrid->Add(comment, 1, wxALL | wxEXPAND, 2);
@@ -495,11 +496,6 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     Bind(wxEVT_PLOTCTRL_POINT_CLICKED, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CURSOR_CHANGING, &TSFrame::OnPlotCursorChanging, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CLICKED, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
-    // The chart handlers also write the kit's error and view texts into the
-    // status line, so those events must reach one of them.
-    Bind(wxEVT_PLOTCTRL_ERROR, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
-    Bind(wxEVT_PLOTCTRL_VIEW_CHANGING, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
-    Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrame::OnPlotPointDown, this, ID_PLOTCTRL);
 }
 
 TSFrame::~TSFrame()

@@ -1,5 +1,7 @@
 #include "app/tsframe_main.h"
 
+#include <initializer_list>
+
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
@@ -8,6 +10,21 @@
 #include "app/version.h"
 
 doubleVector* currentSerieValues = nullptr;
+
+namespace
+{
+
+// Connects (or disconnects) what the hint label passes on to the chart.
+template <class Connect> void HintMouseEvents(Connect connect)
+{
+    using Tag = wxEventTypeTag<wxMouseEvent>;
+    for (const Tag& type : std::initializer_list<Tag>{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK,
+                                                      wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
+                                                      wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
+        connect(type);
+}
+
+} // namespace
 
 TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : TSFrame(parent, id, pos, size)
@@ -23,22 +40,22 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     // Out of sight until the hint timer places it.
     hintText = new wxStaticText(plot->GetPlotArea(), ID_TIMERHINTTEXT, "X", wxPoint(-20, -20), wxSize(0, 0),
                                 wxBORDER_SIMPLE, "X");
+    HintMouseEvents([this](const wxEventTypeTag<wxMouseEvent>& type) {
+        hintText->Bind(type, &TSFrameMain::HintMouse, this);
+    });
+    plot->GetPlotArea()->Bind(wxEVT_LEAVE_WINDOW, &TSFrameMain::PlotAreaLeft, this);
 
     SplitterWindow4->SetSashPosition(420, true);
-    // The chart is what a user reads: once the window has its real size, it
-    // gets the larger share below the settings, and any room the window gains
-    // later goes to it too (the designed middle sash fits a smaller toolkit).
-    SplitterWindow1->SetSashGravity(0.0);
-    SplitterWindow2->SetSashGravity(1.0);
-    SplitterWindow3->SetSashGravity(0.0);
-    CallAfter([this] {
-        const int height = SplitterWindow2->GetClientSize().GetHeight();
-        if (height > 0)
-            SplitterWindow2->SetSashPosition(height / 2);
-    });
+    // The rows follow the window's height from its first real size on (the
+    // designed middle sash fits a smaller toolkit).
+    for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
+        s->Bind(wxEVT_SIZE, &TSFrameMain::RowsSized, this);
+    Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
+    CallAfter([this] { StartRows(); });
 
     Bind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
+    Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
@@ -50,6 +67,15 @@ TSFrameMain::~TSFrameMain()
     StopForwarding();
     Unbind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
+    Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
+    Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
+    // The child windows outlive this part of the frame.
+    for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
+        s->Unbind(wxEVT_SIZE, &TSFrameMain::RowsSized, this);
+    HintMouseEvents([this](const wxEventTypeTag<wxMouseEvent>& type) {
+        hintText->Unbind(type, &TSFrameMain::HintMouse, this);
+    });
+    plot->GetPlotArea()->Unbind(wxEVT_LEAVE_WINDOW, &TSFrameMain::PlotAreaLeft, this);
     // The series belongs to this window; a later window starts without one.
     delete currentSerieValues;
     currentSerieValues = nullptr;

@@ -13,12 +13,15 @@
 
 #include "app/drawn_record.h"
 #include "app/gui_settings.h"
+#include "app/row_heights.h"
 #include "app/run_progress.h"
 #include "app/tsframe.h"
 #include "forecast/data_analyzer.h"
 #include "kit/vector/doublevector.h"
 
 class wxGenericPen;
+class wxSplitterEvent;
+class wxSplitterWindow;
 class wxStaticText;
 
 namespace wexal
@@ -67,6 +70,9 @@ class TSFrameMain : public TSFrame
     void endComputation();
     void Recompute();
     void setGauge(int i, int n);
+    // The progress of a run whose results are gone (a new run starts, or
+    // another series is opened): the labels read "--" again.
+    void ClearProgress();
 
     // Chart interaction and the hover hint
     void PlotMove(wxPlotCtrlEvent& event) override;
@@ -78,11 +84,32 @@ class TSFrameMain : public TSFrame
     void GraphRefresh() override;
     void PlotUpdate();
     wxPoint2DDouble FindNearestPoint(int x, int y, int& dist, int& index);
+    // The hint shows only a point drawn now under the mouse now: it goes
+    // when the view changes, when the mouse leaves the plot area and when
+    // the curves change.
+    void HideHint();
+    void PlotViewChanged(wxPlotCtrlEvent& event);
+    void PlotAreaLeft(wxMouseEvent& event);
+    // The label lies on the chart: what the mouse does over it is the
+    // chart's (a click on the point under it, a move that hides it).
+    void HintMouse(wxMouseEvent& event);
     // The chart's Delete key: a variant goes whole (its curve and its
     // trend-cycle, its lines in the panes, its place in the saves); the
     // series stays.
     void PlotDeletingCurve(wxPlotCtrlEvent& event);
     void PlotDeletedCurve(wxPlotCtrlEvent& event);
+
+    // The rows' heights (notebook, chart, grid, panes) as the window's
+    // height changes: the chart takes what the window gains, keeps a usable
+    // plot area while the window allows, and the others get their room back
+    // when it grows. A divider dragged by the user sets its row's height.
+    void StartRows();
+    void FitRows();
+    void FitRow(wxSplitterWindow* splitter);
+    // The grid's sash position, kept as the grid's height when there is room.
+    void SetGridHeight(int position);
+    void RowsSized(wxSizeEvent& event);
+    void RowsDragged(wxSplitterEvent& event);
 
     // Batch
     void BatchProcess() override;
@@ -112,6 +139,11 @@ class TSFrameMain : public TSFrame
     std::string fileName;
     // What the last redraw put on the chart.
     DrawnRecord drawn;
+    // The rows' preferred and least heights; the notebook's least height
+    // that keeps its page whole.
+    RowHeights rows;
+    int notebookWhole = 0;
+    bool rowsArmed = false;
     // The hover hint, a child of the chart's plot area.
     wxStaticText* hintText = nullptr;
     // Quick access to the chart and the list pane.

@@ -161,6 +161,7 @@ void TSFrameMain::UpdateGraphSel() { redraw(*this, true); }
 
 void TSFrameMain::resetPlot()
 {
+    HideHint();
     plot->DeleteCurve(-1);
     TextCtrl1->Clear();
     TextCtrl2->Clear();
@@ -181,6 +182,7 @@ void TSFrameMain::AddGraphSerie(doubleVector& values, wxGenericPen pen)
         x[i] = static_cast<double>(i + 1);
     auto* curve = new wxPlotData(x, y);
     curve->SetPens(pen);
+    HideHint();
     plot->AddCurve(curve, false);
 }
 

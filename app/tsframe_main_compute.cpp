@@ -1,5 +1,6 @@
 #include "app/tsframe_main.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -19,13 +20,26 @@
 namespace
 {
 
+// A progress label shows its whole text after any later layout of its page:
+// it grows with a longer text and keeps that width, so that the row does not
+// jump while a run counts.
+void show_whole(wxStaticText* label, const wxString& text)
+{
+    label->SetLabel(text);
+    const wxSize best = label->GetBestSize(), least = label->GetMinSize();
+    if (best.x <= least.x && best.y <= least.y)
+        return;
+    label->SetMinSize(wxSize(std::max(best.x, least.x), std::max(best.y, least.y)));
+    label->GetParent()->Layout();
+}
+
 void show_progress(TSFrameMain& f, int i, int n, long now, bool repaint = true)
 {
     f.Gauge1->SetRange(n);
     f.Gauge1->SetValue(i);
     const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
-    f.StaticText9->SetLabel(line.count);
-    f.StaticText12->SetLabel(line.time);
+    show_whole(f.StaticText9, wxString::FromUTF8(line.count));
+    show_whole(f.StaticText12, wxString::FromUTF8(line.time));
     if (repaint)
         f.Update();
     f.progress.shown();
@@ -73,6 +87,7 @@ void TSFrameMain::Compute()
 
 void TSFrameMain::startComputation()
 {
+    ClearProgress();
     Button5->SetLabel("Stop");
     Button5->SetBackgroundColour(*wxRED);
     stopWatch.Start(0);
@@ -89,6 +104,13 @@ void TSFrameMain::endComputation()
     // Back to the look of the other buttons: a fixed light grey is the old
     // native face on one platform, and on GTK it looks like a disabled button.
     Button5->SetBackgroundColour(wxNullColour);
+}
+
+void TSFrameMain::ClearProgress()
+{
+    Gauge1->SetValue(0);
+    StaticText9->SetLabel("--");
+    StaticText12->SetLabel("--");
 }
 
 void TSFrameMain::Recompute()

@@ -15,23 +15,6 @@
 namespace
 {
 
-// The kit's error and view events write their own status text; true when
-// the event was one of them.
-bool WriteKitEventStatus(TSFrameMain& frame, wxPlotCtrlEvent& event)
-{
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_PLOTCTRL_ERROR) {
-        frame.SetStatusText(event.GetString());
-        return true;
-    }
-    if (type == wxEVT_PLOTCTRL_VIEW_CHANGING || type == wxEVT_PLOTCTRL_VIEW_CHANGED) {
-        frame.SetStatusText(wxString::FromUTF8(
-            ViewStatusText(type == wxEVT_PLOTCTRL_VIEW_CHANGED, event.GetX(), event.GetY())));
-        return true;
-    }
-    return false;
-}
-
 // The start the three chart handlers share: a trend-cycle that was made
 // active hands over to its variant's curve, and the panes follow. Gives the
 // active curve a and the drawn position p; false without a chart.
@@ -59,14 +42,11 @@ bool FollowActiveCurve(TSFrameMain& frame, int& a, int& p)
     return true;
 }
 
-// What every chart handler does first: the kit handles the event too, its
-// error and view events only write their status text, and the others go
-// through the common start. False when nothing more is to be done.
+// What every chart handler does first: the kit handles the event too, and
+// the common start runs. False when nothing more is to be done.
 bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, int& a, int& p)
 {
     event.Skip();
-    if (WriteKitEventStatus(frame, event))
-        return false;
     return FollowActiveCurve(frame, a, p);
 }
 
@@ -92,8 +72,7 @@ void TSFrameMain::PlotMove(wxPlotCtrlEvent& event)
         return;
     // Every move restarts the wait; from the first one on the timer repeats.
     Timer1.Start(Timer1.GetInterval(), wxTIMER_CONTINUOUS);
-    if (hintText)
-        hintText->Hide();
+    HideHint();
     WriteChartStatus(*this, event, a, p);
 }
 
@@ -123,12 +102,21 @@ void TSFrameMain::TimerHintText()
     LoadSettings();
     if (!plot || !hintText)
         return;
+    // The last place of a mouse that has left the chart is nobody's.
+    if (!plot->IsMouseOverArea()) {
+        HideHint();
+        return;
+    }
     const wxPoint mouse = plot->GetAreaMouseCoord();
     int dist = 0, index = 0;
     const wxPoint2DDouble point = FindNearestPoint(mouse.x, mouse.y, dist, index);
     // No point at all gives the largest distance, so this also stops there.
-    if (!HintShows(dist))
+    // A label still shown would name a point that is no longer under the
+    // mouse (the chart changed under it), so it goes.
+    if (!HintShows(dist)) {
+        HideHint();
         return;
+    }
     hintText->SetBackgroundColour(wxTheColourDatabase->Find("YELLOW"));
     hintText->SetForegroundColour(wxTheColourDatabase->Find("BLACK"));
     // The text first: a static text may size itself to a new label.
@@ -140,6 +128,34 @@ void TSFrameMain::TimerHintText()
     hintText->SetSize(r.left, r.top, r.width, r.height);
     hintText->SetWindowStyle(hintText->GetWindowStyle() | wxTRANSPARENT_WINDOW);
     hintText->Show();
+}
+
+void TSFrameMain::HideHint()
+{
+    if (hintText)
+        hintText->Hide();
+}
+
+void TSFrameMain::PlotViewChanged(wxPlotCtrlEvent& event)
+{
+    event.Skip();
+    HideHint();
+}
+
+void TSFrameMain::PlotAreaLeft(wxMouseEvent& event)
+{
+    event.Skip();
+    HideHint();
+}
+
+void TSFrameMain::HintMouse(wxMouseEvent& event)
+{
+    wxWindow* area = plot->GetPlotArea();
+    wxMouseEvent passed(event);
+    passed.SetPosition(event.GetPosition() + hintText->GetPosition());
+    passed.SetEventObject(area);
+    passed.SetId(area->GetId());
+    area->GetEventHandler()->ProcessEvent(passed);
 }
 
 wxPoint2DDouble TSFrameMain::FindNearestPoint(int x, int y, int& dist, int& index)
@@ -200,6 +216,7 @@ void TSFrameMain::PlotDeletingCurve(wxPlotCtrlEvent& event)
 
 void TSFrameMain::PlotDeletedCurve(wxPlotCtrlEvent& event)
 {
+    HideHint();
     const int c = event.GetCurveIndex();
     DrawnVariant gone;
     if (c < 0 || !drawn.remove(c, gone))
@@ -215,8 +232,6 @@ void TSFrameMain::PlotDeletedCurve(wxPlotCtrlEvent& event)
         TextCtrl1->Remove(from, std::min(to + 1, TextCtrl1->GetLastPosition()));
     if (gone.detailsFrom >= 0)
         TextCtrl2->Remove(gone.detailsFrom, gone.detailsTo);
-    if (hintText)
-        hintText->Hide();
     // Nothing is active now: the grid shows the series, as after a redraw.
     if (const wxPlotData* series = plot->GetDataCurve(0)) {
         const std::vector<double>& y = series->GetYData();

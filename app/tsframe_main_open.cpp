@@ -45,6 +45,7 @@ void TSFrameMain::OpenFile()
     }
     analyzer.reset();
     SetStatusText(wxEmptyString);
+    ClearProgress();
     DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
     delete currentSerieValues;
     currentSerieValues = new doubleVector(serie.getValues());

@@ -3,7 +3,6 @@
 #include <string>
 
 #include <wx/grid.h>
-#include <wx/splitter.h>
 #include <wx/textctrl.h>
 
 #include "app/info_text.h"
@@ -101,5 +100,5 @@ void TSFrameMain::SetTable(doubleVector& values, int)
                 Grid1->SetCellValue(r, c, table.cell(r, c));
     Grid1->AutoSizeColumns(true);
     Grid1->EndBatch();
-    SplitterWindow3->SetSashPosition(100);
+    SetGridHeight(100);
 }

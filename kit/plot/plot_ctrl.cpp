@@ -518,6 +518,8 @@ wxPoint2DDouble wxPlotCtrl::GetClientCoordFromPlot(const wxPoint2DDouble& plot) 
 
 wxPoint wxPlotCtrl::GetAreaMouseCoord() const { return m_input ? m_input->GetAreaMouse() : wxPoint(); }
 
+bool wxPlotCtrl::IsMouseOverArea() const { return m_input && m_input->IsMouseOverArea(); }
+
 wxPoint2DDouble wxPlotCtrl::GetAreaMousePoint() const { return GetView().ToChart(GetAreaMouseCoord()); }
 
 bool wxPlotCtrl::FindDataPoint(const wxPoint& pixel, int maxDist, int* curveIndex, int* dataIndex) const
@@ -559,10 +561,14 @@ void wxPlotCtrl::LayoutChildren()
     m_layout = LayOutPlot(GetClientSize(), wxSize(m_vScroll->GetBestSize().x, m_hScroll->GetBestSize().y),
                           m_view, m_minExpValue, width, GetTextExtent("0").y);
     auto place = [](wxWindow* window, const wxRect& rect) {
-        if (window->GetRect() != rect)
-            window->SetSize(rect);
+        if (window->GetRect() == rect)
+            return false;
+        window->SetSize(rect);
+        return true;
     };
-    place(m_area, m_layout.area);
+    // The pixel under a resting mouse now shows another place of the chart.
+    if (place(m_area, m_layout.area) && m_input)
+        m_input->ForgetAreaMouse();
     place(m_hScroll, m_layout.hScroll);
     place(m_vScroll, m_layout.vScroll);
 }

@@ -184,6 +184,10 @@ class wxPlotCtrl : public wxWindow
     wxPoint2DDouble GetClientCoordFromPlot(const wxPoint2DDouble& plot) const;
     // The last mouse position over the plot area, in its pixels.
     wxPoint GetAreaMouseCoord() const;
+    // Whether the mouse is over the plot area now, at GetAreaMouseCoord():
+    // false once it has left the area, or once the area has moved or changed
+    // its size under it, until it moves over the area again.
+    bool IsMouseOverArea() const;
     // The same in chart coordinates.
     wxPoint2DDouble GetAreaMousePoint() const;
     // The data point nearest to the pixel, over every data curve, within

@@ -46,7 +46,8 @@ wxPlotInput::wxPlotInput(wxPlotCtrl& ctrl, wxScrollBar* horizontal, wxScrollBar*
         m_area->Bind(t, &wxPlotInput::OnAreaMouse, this);
         m_ctrl.Bind(t, &wxPlotInput::OnAxisMouse, this);
     }
-    m_area->Bind(wxEVT_MOUSEWHEEL, &wxPlotInput::OnAreaMouse, this);
+    for (const MouseTag& t : std::initializer_list<MouseTag>{wxEVT_MOUSEWHEEL, wxEVT_LEAVE_WINDOW})
+        m_area->Bind(t, &wxPlotInput::OnAreaMouse, this);
     for (wxScrollBar* sb : {m_hScroll, m_vScroll})
         for (const wxEventTypeTag<wxScrollEvent>& t : std::initializer_list<wxEventTypeTag<wxScrollEvent>>{
                  wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
@@ -156,6 +157,12 @@ void wxPlotInput::OnAreaMouse(wxMouseEvent& event)
         OnWheel(event);
         return;
     }
+    // The mouse is back once it moves over the area: an enter alone also
+    // comes when the area appears under a mouse at rest.
+    if (type == wxEVT_LEAVE_WINDOW) {
+        m_mouseOver = false;
+        return;
+    }
     if (type == wxEVT_LEFT_DOWN) {
         m_shiftAlone = false;
         m_area->SetFocus();
@@ -184,7 +191,9 @@ void wxPlotInput::OnAreaMouse(wxMouseEvent& event)
     }
     if (type == wxEVT_MOTION) {
         const wxRect area = m_ctrl.GetPlotAreaRect();
-        if (area.Contains(pos))
+        // A drag holds the mouse, which may then move outside the area.
+        m_mouseOver = area.Contains(pos);
+        if (m_mouseOver)
             m_areaMouse = pos;
         if (m_drag != wxPlotDrag::None && event.LeftIsDown()) {
             m_dragNow = pos;

@@ -39,6 +39,12 @@ class wxPlotInput : public wxEvtHandler
 
     // The last mouse position over the plot area, in its pixels.
     wxPoint GetAreaMouse() const { return m_areaMouse; }
+    // Whether the mouse is over the plot area now, at GetAreaMouse(): from
+    // a move over it until it leaves.
+    bool IsMouseOverArea() const { return m_mouseOver; }
+    // The area has moved or changed its size under the mouse: where the
+    // mouse is over it is not known until it moves again.
+    void ForgetAreaMouse() { m_mouseOver = false; }
     // The drag in progress.
     wxPlotDrag GetDrag() const { return m_drag; }
     // The rectangle of a zoom or selection drag, in plot area pixels, once
@@ -78,6 +84,7 @@ class wxPlotInput : public wxEvtHandler
     wxRect2DDouble m_scrollTotal;
     bool m_inScroll = false;
     wxPoint m_areaMouse;
+    bool m_mouseOver = false;
     wxPlotDrag m_drag = wxPlotDrag::None;
     wxPoint m_dragStart;
     wxPoint m_dragNow;

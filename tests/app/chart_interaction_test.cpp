@@ -9,6 +9,9 @@
 #include <wx/stattext.h>
 
 #include <cmath>
+#include <functional>
+
+#include "kit/plot/generic_pen.h"
 
 namespace
 {
@@ -101,23 +104,30 @@ TEST_F(ChartInteractionTest, ClickingATrendCyclePointActivatesItsVariant)
     EXPECT_NE(status.find("data index 2, point (3 32)"), std::string::npos) << status;
 }
 
-TEST_F(ChartInteractionTest, KitEventsWriteTheirOwnStatus)
+TEST_F(ChartInteractionTest, ViewChangesAndKitErrorsLeaveTheStatusLine)
 {
-    const struct {
-        wxEventType type;
-        const char* status;
-    } cases[] = {
-        {wxEVT_PLOTCTRL_VIEW_CHANGING, "View Changing 1.5 -2"},
-        {wxEVT_PLOTCTRL_VIEW_CHANGED, "View Changed 1.5 -2"},
-        {wxEVT_PLOTCTRL_ERROR, "a kit message"},
-    };
-    for (const auto& c : cases) {
-        wxPlotCtrlEvent event(c.type, TSFrame::ID_PLOTCTRL, plot);
-        event.SetPosition(1.5, -2);
-        event.SetString("a kit message");
-        frame->PlotMove(event);
-        EXPECT_EQ(Status(), c.status);
-    }
+    AddCurve({1, 2, 3}, {0, 50, 100});
+    plot->FitView(false);
+    wx_test::Yield();
+    MoveMouse(wxPoint(20, 20));
+    const std::string status = Status();
+    ASSERT_EQ(status.rfind("Mouse (", 0), 0u) << status;
+
+    // A zoom key, an arrow key and a wheel turn change the view; a curve
+    // that is not there is refused with the kit's error event.
+    wxWindow* area = plot->GetPlotArea();
+    const wxRect2DDouble before = plot->GetViewRect();
+    wx_test::SendKey(area, wxEVT_CHAR, 'e');
+    wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_LEFT);
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.SetEventObject(area);
+    area->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_FALSE(plot->AddCurve(static_cast<wxPlotCurve*>(nullptr)));
+    wx_test::Yield();
+    ASSERT_NE(plot->GetViewRect(), before);
+    EXPECT_EQ(Status(), status);
 }
 
 TEST_F(ChartInteractionTest, HintWithinFivePixels)
@@ -154,6 +164,114 @@ TEST_F(ChartInteractionTest, HintWithinFivePixels)
         EXPECT_EQ(frame->hintText->GetBackgroundColour(), wxColour(255, 255, 0));
         EXPECT_EQ(frame->hintText->GetForegroundColour(), wxColour(0, 0, 0));
     }
+}
+
+// Resting on the point (x, y) until the hint shows it.
+class HintTest : public ChartInteractionTest
+{
+  protected:
+    void SetUp() override
+    {
+        ChartInteractionTest::SetUp();
+        AddCurve({1, 2, 3}, {0, 50, 100});
+        AddCurve({1, 2, 3}, {100, 20, 0});
+        plot->FitView(false);
+        wx_test::Yield();
+    }
+
+    wxPoint RestOn(double x, double y)
+    {
+        double px, py;
+        Pixel(x, y, px, py);
+        const wxPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+        MoveMouse(at);
+        frame->TimerHintText();
+        EXPECT_TRUE(frame->hintText->IsShown()) << "resting on (" << x << ", " << y << ")";
+        return at;
+    }
+};
+
+TEST_F(HintTest, ItGoesWithAZoomAPanALeaveAndAChangeOfCurves)
+{
+    const std::string other = SeriesFile("other.txt", "Other", 30);
+    wxWindow* area = plot->GetPlotArea();
+    // Each rests on a point that the change takes from under the mouse.
+    const struct {
+        const char* what;
+        double x, y;
+        std::function<void()> act;
+    } cases[] = {
+        {"zoom key", 3, 100, [&] { wx_test::SendKey(area, wxEVT_CHAR, 'e'); }},
+        {"arrow key", 3, 100, [&] { wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_UP); }},
+        {"pan", 3, 100, [&] { plot->SetOrigin(plot->GetViewRect().m_x + 0.5, plot->GetViewRect().m_y); }},
+        {"leave", 2, 50, [&] { wx_test::SendMouse(area, wxEVT_LEAVE_WINDOW, wxPoint(-3, 40)); }},
+        {"curve added", 3, 100,
+         [&] {
+             doubleVector values(3);
+             values[0] = 1000;
+             frame->AddGraphSerie(values, wxGenericPen(*wxRED));
+         }},
+        {"curve deleted", 2, 20,
+         [&] {
+             plot->SetActiveIndex(1, false);
+             wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_DELETE);
+         }},
+        {"chart cleared", 2, 50, [&] { frame->resetPlot(); }},
+        {"Open", 2, 50, [&] { Open(other); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (plot->GetCurveCount() > 0)
+            plot->DeleteCurve(-1, false);
+        AddCurve({1, 2, 3}, {0, 50, 100});
+        AddCurve({1, 2, 3}, {100, 20, 0});
+        plot->FitView(false);
+        wx_test::Yield();
+        RestOn(c.x, c.y);
+        c.act();
+        wx_test::Yield();
+        EXPECT_FALSE(frame->hintText->IsShown());
+        // The mouse has not moved, and nothing is near it now.
+        frame->TimerHintText();
+        EXPECT_FALSE(frame->hintText->IsShown());
+    }
+    EXPECT_EQ(plot->GetCurveCount(), 1) << "Open drew its series";
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(HintTest, AfterALeaveTicksShowNothingUntilTheMouseIsBack)
+{
+    const wxPoint at = RestOn(2, 50);
+    wx_test::SendMouse(plot->GetPlotArea(), wxEVT_LEAVE_WINDOW, wxPoint(at.x, -2));
+    for (int tick = 0; tick < 3; ++tick) {
+        frame->TimerHintText();
+        EXPECT_FALSE(frame->hintText->IsShown()) << "tick " << tick;
+    }
+    RestOn(2, 50);
+}
+
+TEST_F(HintTest, AClickOnTheLabelReachesThePointUnderIt)
+{
+    // The label's lower right corner is at the mouse, and the toolkit gives
+    // the label the pixels of its edge: a click there lands on the label.
+    const wxPoint at = RestOn(2, 20);
+    ASSERT_EQ(plot->GetActiveIndex(), -1);
+    const wxPoint onLabel = at - frame->hintText->GetPosition();
+    wx_test::SendMouse(frame->hintText, wxEVT_LEFT_DOWN, onLabel, true);
+    wx_test::SendMouse(frame->hintText, wxEVT_LEFT_UP, onLabel, false);
+    wx_test::Yield();
+    EXPECT_EQ(plot->GetActiveIndex(), 1);
+    EXPECT_EQ(plot->GetCursorIndex(), 1);
+    EXPECT_EQ(plot->GetCursorDataIndex(), 1);
+    EXPECT_NE(Status().find("Active curve index 1 "), std::string::npos) << Status();
+
+    // A move over the label is a move over the chart: the hint goes.
+    RestOn(2, 20);
+    const wxPoint inside = wxPoint(frame->hintText->GetSize().x / 2, frame->hintText->GetSize().y / 2);
+    wx_test::SendMouse(frame->hintText, wxEVT_MOTION, inside);
+    wx_test::Yield();
+    EXPECT_FALSE(frame->hintText->IsShown());
+    EXPECT_EQ(plot->GetAreaMouseCoord(), frame->hintText->GetPosition() + inside);
 }
 
 TEST_F(ChartInteractionTest, HintNearTheUpperLeftCornerSitsAtTheMouse)

@@ -33,8 +33,6 @@ TEST(StatusText, ChartHandlers)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChartStatusText(c.x, c.y, c.a, c.p, *c.cursor), c.expected);
-    EXPECT_EQ(ViewStatusText(false, 1.5, 2), "View Changing 1.5 2");
-    EXPECT_EQ(ViewStatusText(true, -0.25, 1e-9), "View Changed -0.25 1e-09");
 }
 
 TEST(StatusText, IgnoresTheGlobalLocale)

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include <wx/gauge.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -175,6 +176,54 @@ TEST_F(FrameTest, FailedComputationLeavesOnlyTheSeriesAndSaysWhy)
     EXPECT_EQ(frame->drawn.size(), 0u);
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
     EXPECT_FALSE(frame->settings->stopRequested);
+}
+
+TEST_F(FrameTest, ASuccessfulComputeClearsTheErrorOfTheRunBefore)
+{
+    dialogsExpected = true;
+    doubleVector constant(60);
+    constant += 5.0;
+    setSeries(constant);
+    frame->Compute();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    ASSERT_EQ(frame->StatusBar1->GetStatusText(0).utf8_string(), dialogs.messages[0]);
+
+    setSeries(app_test::seasonal_series());
+    frame->Compute();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(frame->StatusBar1->GetStatusText(0), "");
+    EXPECT_EQ(frame->plot->GetCurveCount(), 7);
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "8/8");
+
+    // A new run starts from no progress; the last one's is not its own.
+    frame->startComputation();
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "--");
+    EXPECT_EQ(frame->StaticText12->GetLabel(), "--");
+    EXPECT_EQ(frame->Gauge1->GetValue(), 0);
+    frame->endComputation();
+}
+
+TEST_F(FrameTest, TheProgressLabelsShowTheirWholeTextAfterARelayout)
+{
+    // A run at its last variant, with a long time line.
+    frame->startComputation();
+    frame->stopWatch.Start(1234567);
+    frame->settings->setGauge(1567, 1568);
+    frame->endComputation();
+    wxStaticText* labels[] = {frame->StaticText9, frame->StaticText12};
+    ASSERT_EQ(frame->StaticText9->GetLabel(), "1568/1568");
+    for (const wxSize size : {wxSize(950, 700), wxSize(1150, 800), wxSize(950, 700)}) {
+        ASSERT_TRUE(wx_test::Resize(frame, size));
+        frame->Panel2->Layout();
+        for (wxStaticText* label : labels) {
+            const wxString text = label->GetLabel();
+            SCOPED_TRACE(text.utf8_string() + " at " + std::to_string(size.x));
+            EXPECT_GE(label->GetSize().x, label->GetTextExtent(text).x);
+            // Whole on the page, and clear of the comment box beside it.
+            EXPECT_LE(label->GetRect().GetRight(), frame->Panel2->GetClientSize().x);
+            EXPECT_LT(label->GetRect().GetRight(), frame->TextCtrl3->GetRect().GetLeft());
+        }
+    }
 }
 
 TEST_F(FrameTest, RunningStateShowsOnTheButton)

@@ -7,7 +7,9 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/gauge.h>
 #include <wx/grid.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -166,6 +168,23 @@ TEST_F(FileCommandsTest, OpenReplacesTheResultsOnScreen)
     // "Save all" right after Open asks nothing and writes nothing.
     frame->SaveAll();
     EXPECT_EQ(files.titles.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, OpenClearsTheTextsOfTheResultsItReplaces)
+{
+    OpenAndCompute(true);
+    plot->SetActiveIndex(1, false);
+    wxPlotCtrlEvent click(wxEVT_PLOTCTRL_POINT_CLICKED, TSFrame::ID_PLOTCTRL, plot);
+    frame->PlotPointDown(click);
+    ASSERT_NE(Status().find("Active curve index 1 "), std::string::npos) << Status();
+    ASSERT_NE(frame->StaticText9->GetLabel(), "--");
+    ASSERT_NE(frame->StaticText12->GetLabel(), "--");
+
+    Open(SeriesFile("short.txt", "Short", 25));
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(frame->StaticText9->GetLabel(), "--");
+    EXPECT_EQ(frame->StaticText12->GetLabel(), "--");
+    EXPECT_EQ(frame->Gauge1->GetValue(), 0);
 }
 
 TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)

@@ -498,13 +498,10 @@ TEST(TSFrameEvents, EachSourceReachesItsOperation)
          {"PlotCursorChanging"}},
         {"chart clicked", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_CLICKED); }, {"PlotPointDown"}},
         {"chart double click", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_DOUBLECLICKED); }, {}},
-        {"chart error", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_ERROR); }, {"PlotPointDown"}},
-        {"chart view changing",
-         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_VIEW_CHANGING); },
-         {"PlotPointDown"}},
-        {"chart view changed",
-         [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_VIEW_CHANGED); },
-         {"PlotPointDown"}},
+        // The chart's other events reach no handler of the frame's table.
+        {"chart error", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_ERROR); }, {}},
+        {"chart view changing", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_VIEW_CHANGING); }, {}},
+        {"chart view changed", [](RecordingFrame& f) { chart(f, wxEVT_PLOTCTRL_VIEW_CHANGED); }, {}},
         {"grid cell click",
          [](RecordingFrame& f) {
              wxGridEvent ev(f.Grid1->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, f.Grid1, 0, 0);
@@ -526,6 +523,30 @@ TEST(TSFrameEvents, EachSourceReachesItsOperation)
         d.send(*guard.frame);
         EXPECT_EQ(guard.frame->calls, d.expected);
     }
+}
+
+TEST(TSFrameEvents, AGridCellClickMovesTheGridCursor)
+{
+    // The click comes from the grid's own window, as a person's does: the
+    // frame's handler must leave it to the grid.
+    FrameGuard guard{new RecordingFrame};
+    RecordingFrame& f = *guard.frame;
+    f.Timer1.Stop(); // its tick would be a call of its own on a slow run
+    f.Show();
+    f.Grid1->CreateGrid(3, 4);
+    wx_test::Yield();
+    ASSERT_EQ(f.Grid1->GetGridCursorRow(), 0);
+    ASSERT_EQ(f.Grid1->GetGridCursorCol(), 0);
+    const wxRect cell = f.Grid1->CellToRect(2, 3);
+    const wxPoint at =
+        f.Grid1->CalcScrolledPosition(cell.GetPosition()) + wxPoint(cell.width / 2, cell.height / 2);
+    wxWindow* cells = f.Grid1->GetGridWindow();
+    wx_test::SendMouse(cells, wxEVT_LEFT_DOWN, at, true);
+    wx_test::SendMouse(cells, wxEVT_LEFT_UP, at, false);
+    wx_test::Yield();
+    EXPECT_EQ(f.Grid1->GetGridCursorRow(), 2);
+    EXPECT_EQ(f.Grid1->GetGridCursorCol(), 3);
+    EXPECT_TRUE(f.calls.empty()) << f.calls.front();
 }
 
 TEST(TSFrameEvents, QuitOfTheFrameItselfClosesItOnce)

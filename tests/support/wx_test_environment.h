@@ -5,7 +5,9 @@
 // fails the running test instead of opening a dialog. Without a display the
 // program stops with a message: window tests never skip silently.
 //
-// Helpers: wx_test::Yield() runs the pending events; wx_test::SendKey() and
+// Helpers: wx_test::Yield() runs the pending events; wx_test::RunUntil()
+// runs them until a condition holds, for what the X server delivers when it
+// does (a new window size, real input), as wx_test::Resize() does; wx_test::SendKey() and
 // wx_test::SendMouse() hand a made-up event to a window's handlers.
 
 #include <gtest/gtest.h>
@@ -15,10 +17,15 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace wx_test
@@ -56,6 +63,11 @@ class Environment : public ::testing::Environment
             std::exit(2);
         }
         wxSetAssertHandler(&FailOnAssert);
+        // The real pointer out of the way, in a corner that no window of the
+        // tests reaches: windows of other test programs that appear and go
+        // under it would send this program's windows crossing events.
+        const wxSize display = wxGetDisplaySize();
+        wxUIActionSimulator().MouseMove(display.x - 1, display.y - 1);
     }
 
     void TearDown() override
@@ -79,6 +91,27 @@ inline void Yield()
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
     }
+}
+
+// Lets the toolkit handle what arrives until done holds, for a few seconds
+// at most (rounds of 10 ms); whether it then holds.
+inline bool RunUntil(const std::function<bool()>& done, int rounds = 500)
+{
+    for (int i = 0; i < rounds && !done(); ++i) {
+        Yield();
+        usleep(10000);
+    }
+    return done();
+}
+
+// Gives the window the size and waits until the X server has given it;
+// then the toolkit has laid the window out for it.
+inline bool Resize(wxTopLevelWindow* window, const wxSize& size)
+{
+    window->SetSize(size);
+    const bool sized = RunUntil([&] { return window->GetSize() == size; });
+    Yield();
+    return sized;
 }
 
 // A key event of the given type (wxEVT_KEY_DOWN, wxEVT_KEY_UP or

@@ -1,6 +1,7 @@
 #include "tests/kit/plot/chart_fixture.h"
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -115,6 +116,43 @@ TEST_F(InputTest, MouseMotionReportsChartCoordinatesAndIsKept)
     EXPECT_NEAR(recorder.events[0].x, plot->GetPlotCoordFromClientX(123), 1e-9);
     EXPECT_NEAR(recorder.events[0].y, plot->GetPlotCoordFromClientY(77), 1e-9);
     EXPECT_NEAR(plot->GetAreaMousePoint().m_x, recorder.events[0].x, 1e-9);
+}
+
+TEST_F(InputTest, TheMouseIsOverTheAreaFromAMoveUntilItLeavesOrTheAreaChangesUnderIt)
+{
+    wxWindow* area = plot->GetPlotArea();
+    EXPECT_FALSE(plot->IsMouseOverArea()) << "no mouse yet";
+    const wxPoint inside(100, 50);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool over;
+    } steps[] = {
+        {"a move over the area", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
+        {"a leave", [&] { wx_test::SendMouse(area, wxEVT_LEAVE_WINDOW, wxPoint(-1, 50)); }, false},
+        // Where it entered is not where it is once it has moved on.
+        {"an enter", [&] { wx_test::SendMouse(area, wxEVT_ENTER_WINDOW, wxPoint(0, 50)); }, false},
+        {"a move after it", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
+        // A held button keeps the mouse's events coming from outside.
+        {"a move outside", [&] { wx_test::SendMouse(area, wxEVT_MOTION, wxPoint(-20, 50), true); }, false},
+        {"a move back", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
+        {"the chart resized",
+         [&] {
+             plot->SetSize(wxSize(600, 400));
+             wx_test::Yield();
+         },
+         false},
+        {"a move again", [&] { wx_test::SendMouse(area, wxEVT_MOTION, inside); }, true},
+        // Wider tick labels move the area to the right.
+        {"the area moved by the view", [&] { plot->SetViewRect(wxRect2DDouble(0, 0, 10, 1e9), false); },
+         false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(plot->IsMouseOverArea(), step.over) << step.what;
+        // The last place over the area stays, whatever became of the mouse.
+        EXPECT_EQ(plot->GetAreaMouseCoord(), inside) << step.what;
+    }
 }
 
 TEST_F(InputTest, DraggingARectangleZoomsToIt)

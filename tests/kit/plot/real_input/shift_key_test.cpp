@@ -2,6 +2,7 @@
 // reach the chart as a person's would, with whatever the toolkit fills in.
 
 #include "kit/plot/plot_ctrl.h"
+#include "tests/support/real_input.h"
 #include "tests/support/wx_test_environment.h"
 
 #include <wx/frame.h>
@@ -10,26 +11,12 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace
 {
 
-// Runs xdotool with the arguments, given ten seconds at most.
-bool Xdotool(const std::string& args) { return std::system(("timeout 10 xdotool " + args).c_str()) == 0; }
-
-// Lets the toolkit handle what arrives until done holds, for a few seconds
-// at most: input from another process comes when it comes.
-bool RunUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 500 && !done(); ++i) {
-        wx_test::Yield();
-        usleep(10000);
-    }
-    return done();
-}
+using real_input::Xdotool;
 
 TEST(RealInput, ALoneShiftKeyPressCyclesTheActiveCurve)
 {
@@ -43,7 +30,7 @@ TEST(RealInput, ALoneShiftKeyPressCyclesTheActiveCurve)
         plot->AddCurve(line, false, false);
     }
     frame->Show();
-    ASSERT_TRUE(RunUntil([&] { return frame->IsShownOnScreen(); }));
+    ASSERT_TRUE(wx_test::RunUntil([&] { return frame->IsShownOnScreen(); }));
 
     // The pointer over the chart and the display's focus on the frame, the
     // toolkit's on the plot area.
@@ -52,12 +39,13 @@ TEST(RealInput, ALoneShiftKeyPressCyclesTheActiveCurve)
     ASSERT_TRUE(Xdotool("mousemove " + std::to_string(middle.x) + " " + std::to_string(middle.y)));
     ASSERT_TRUE(Xdotool("search --name '^" + title + "$' windowfocus"));
     area->SetFocus();
-    ASSERT_TRUE(RunUntil([&] { return wxWindow::FindFocus() == area; })) << "the chart cannot get the focus";
+    ASSERT_TRUE(wx_test::RunUntil([&] { return wxWindow::FindFocus() == area; }))
+        << "the chart cannot get the focus";
 
     for (int expected : {0, 1, 2, 3, 0}) {
         ASSERT_TRUE(Xdotool("key shift"))
             << "xdotool (scripts/install-deps installs it) could not press the key";
-        ASSERT_TRUE(RunUntil([&] { return plot->GetActiveIndex() == expected; }))
+        ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetActiveIndex() == expected; }))
             << "active curve " << plot->GetActiveIndex() << ", not " << expected;
     }
     frame->Destroy();

@@ -1,0 +1,128 @@
+#include "app/tsframe_main.h"
+
+#include <algorithm>
+
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/splitter.h>
+
+#include "app/plot_ctrl_custom.h"
+
+namespace
+{
+
+// The plot area that the chart keeps while the window allows.
+const int kLeastPlotArea = 100;
+
+// A horizontal split's room for its two panes, and its first pane's height.
+int Room(const wxSplitterWindow* s)
+{
+    return s->GetClientSize().y - 2 * s->GetBorderSize() - s->GetSashSize();
+}
+int FirstPane(const wxSplitterWindow* s) { return s->GetSashPosition() - s->GetBorderSize(); }
+// What a split needs besides its panes.
+int Overhead(const wxSplitterWindow* s) { return 2 * s->GetBorderSize() + s->GetSashSize(); }
+
+} // namespace
+
+void TSFrameMain::StartRows()
+{
+    rowsArmed = true;
+    if (rows.Started())
+        return;
+    const int height = SplitterWindow2->GetClientSize().GetHeight();
+    if (height <= 0)
+        return; // not laid out yet: the first size starts them
+    // The chart gets half of the room below the settings; the notebook and
+    // the grid keep the heights their splits were given.
+    SplitterWindow2->SetSashPosition(height / 2);
+    rows.notebook = FirstPane(SplitterWindow1);
+    rows.lower = Room(SplitterWindow2) - FirstPane(SplitterWindow2);
+    rows.grid = FirstPane(SplitterWindow3);
+
+    // The notebook goes down to its tabs, and no further than its page fits
+    // while the window has room (its least size until now).
+    notebookWhole = Notebook1->GetMinSize().y;
+    const wxWindow* page = Notebook1->GetCurrentPage();
+    rows.notebookLeast = std::max(SplitterWindow1->GetMinimumPaneSize(),
+                                  page ? Notebook1->GetSize().y - page->GetSize().y : 0);
+    rows.notebookLeast = std::min(rows.notebookLeast, rows.notebook);
+    const int areaHeight = PlotCtrl->GetPlotArea()->GetSize().y;
+    if (areaHeight > 1)
+        rows.chartLeast = kLeastPlotArea + PlotCtrl->GetClientSize().y - areaHeight;
+    rows.gridLeast = SplitterWindow3->GetMinimumPaneSize();
+    rows.panesLeast = SplitterWindow3->GetMinimumPaneSize();
+    FitRows();
+}
+
+void TSFrameMain::FitRows()
+{
+    for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
+        FitRow(s);
+}
+
+void TSFrameMain::FitRow(wxSplitterWindow* s)
+{
+    if (!rows.Started()) {
+        if (rowsArmed)
+            StartRows();
+        return;
+    }
+    const int room = Room(s);
+    if (room <= 0)
+        return;
+    const int gridOverhead = Overhead(SplitterWindow3);
+    int first = 0;
+    if (s == SplitterWindow1) {
+        first = NotebookHeight(rows, room, Overhead(SplitterWindow2), gridOverhead);
+        // The notebook keeps its whole page against a drag while the window
+        // has room, and gives way when it has not.
+        Notebook1->SetMinSize(wxSize(Notebook1->GetMinSize().x, std::min(first, notebookWhole)));
+    } else if (s == SplitterWindow2) {
+        first = ChartHeight(rows, room, gridOverhead);
+    } else if (s == SplitterWindow3) {
+        first = GridHeight(rows, room, gridOverhead);
+    } else {
+        return;
+    }
+    const int position = first + s->GetBorderSize();
+    if (s->GetSashPosition() != position)
+        s->SetSashPosition(position);
+}
+
+void TSFrameMain::SetGridHeight(int position)
+{
+    if (!rows.Started()) {
+        SplitterWindow3->SetSashPosition(position);
+        return;
+    }
+    rows.grid = position - SplitterWindow3->GetBorderSize();
+    FitRow(SplitterWindow3);
+}
+
+void TSFrameMain::RowsSized(wxSizeEvent& event)
+{
+    event.Skip();
+    FitRow(static_cast<wxSplitterWindow*>(event.GetEventObject()));
+}
+
+void TSFrameMain::RowsDragged(wxSplitterEvent& event)
+{
+    event.Skip();
+    if (!rows.Started())
+        return;
+    const auto* s = static_cast<const wxSplitterWindow*>(event.GetEventObject());
+    const int first = event.GetSashPosition() - s->GetBorderSize();
+    // What the user made of a row is what it gets when there is room.
+    if (s == SplitterWindow1)
+        rows.notebook = first;
+    else if (s == SplitterWindow2)
+        rows.lower = Room(s) - first;
+    else if (s == SplitterWindow3)
+        rows.grid = first;
+    else
+        return;
+    // The rows inside it follow, whether the splitter has resized them yet
+    // or does so after this.
+    FitRows();
+}
