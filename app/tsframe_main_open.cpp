@@ -10,6 +10,7 @@
 #include "app/about_text.h"
 #include "app/exception_message.h"
 #include "app/file_choice.h"
+#include "app/plot_ctrl_custom.h"
 #include "app/run_state.h"
 #include "app/serie_file_note.h"
 #include "app/ts_prediction_app.h"
@@ -49,6 +50,8 @@ void TSFrameMain::OpenFile()
     DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
     delete currentSerieValues;
     currentSerieValues = new doubleVector(serie.getValues());
+    // A view zoomed on the previous series says nothing of this one.
+    plot->SetFitOnNewCurve(true);
     ShowSerieAlone(*currentSerieValues);
     if (!note.empty())
         ShowWarning(this, wxString::FromUTF8(note));

@@ -187,6 +187,22 @@ TEST_F(FileCommandsTest, OpenClearsTheTextsOfTheResultsItReplaces)
     EXPECT_EQ(frame->Gauge1->GetValue(), 0);
 }
 
+TEST_F(FileCommandsTest, OpenShowsTheNewSeriesWholeWhateverTheViewBefore)
+{
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    // The user zooms in on the first series.
+    wx_test::SendKey(plot->GetPlotArea(), wxEVT_CHAR, 'e');
+    wx_test::Yield();
+    ASSERT_LT(plot->GetViewRect().m_width, 143);
+
+    Open(SeriesFile("short.txt", "Short", 25));
+    const wxRect2DDouble shown = plot->GetViewRect();
+    EXPECT_LE(shown.m_x, 1);
+    EXPECT_GE(shown.GetRight(), 25);
+    plot->FitView(false);
+    EXPECT_EQ(plot->GetViewRect(), shown) << "the view is the new series' fit";
+}
+
 TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
 {
     OpenAndCompute(true);
