@@ -357,10 +357,6 @@ bool wxPlotCtrl::SetZoom(double zoomX, double zoomY, double originX, double orig
     return ChangeView(fit.Zoomed(zoomX, zoomY, originX, originY).GetRect(), sendEvent, fitting, zoomX, zoomY);
 }
 
-double wxPlotCtrl::GetZoomX() const { return GetView().GetZoomX(); }
-
-double wxPlotCtrl::GetZoomY() const { return GetView().GetZoomY(); }
-
 bool wxPlotCtrl::SetViewRect(const wxRect2DDouble& view, bool sendEvent)
 {
     return ChangeView(view, sendEvent, false);
@@ -497,14 +493,6 @@ wxRect wxPlotCtrl::GetPlotAreaRect() const
     const wxSize s = m_area->GetClientSize();
     return wxRect(0, 0, std::max(1, s.x), std::max(1, s.y));
 }
-
-double wxPlotCtrl::GetPlotCoordFromClientX(double clientX) const { return GetView().ToChartX(clientX); }
-
-double wxPlotCtrl::GetPlotCoordFromClientY(double clientY) const { return GetView().ToChartY(clientY); }
-
-double wxPlotCtrl::GetClientCoordFromPlotX(double plotX) const { return GetView().ToPixelX(plotX); }
-
-double wxPlotCtrl::GetClientCoordFromPlotY(double plotY) const { return GetView().ToPixelY(plotY); }
 
 wxPoint2DDouble wxPlotCtrl::GetPlotCoordFromClient(const wxPoint2DDouble& client) const
 {

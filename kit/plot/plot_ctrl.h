@@ -116,8 +116,8 @@ class wxPlotCtrl : public wxWindow
     // curves (the origin is then ignored): SetZoom(0, 0, 0, 0, false) fits
     // the whole chart without an event. False when vetoed or refused.
     bool SetZoom(double zoomX, double zoomY, double originX, double originY, bool sendEvent = true);
-    double GetZoomX() const;
-    double GetZoomY() const;
+    double GetZoomX() const { return GetView().GetZoomX(); }
+    double GetZoomY() const { return GetView().GetZoomY(); }
     // x, y: lower left corner; width and height must be positive and finite.
     bool SetViewRect(const wxRect2DDouble& view, bool sendEvent = true);
     wxRect2DDouble GetViewRect() const { return m_view; }
@@ -176,10 +176,10 @@ class wxPlotCtrl : public wxWindow
     wxPlotArea* GetPlotArea() const { return m_area; }
     // The plot area in its own pixels: (0, 0) and its client size.
     wxRect GetPlotAreaRect() const;
-    double GetPlotCoordFromClientX(double clientX) const;
-    double GetPlotCoordFromClientY(double clientY) const;
-    double GetClientCoordFromPlotX(double plotX) const;
-    double GetClientCoordFromPlotY(double plotY) const;
+    double GetPlotCoordFromClientX(double clientX) const { return GetView().ToChartX(clientX); }
+    double GetPlotCoordFromClientY(double clientY) const { return GetView().ToChartY(clientY); }
+    double GetClientCoordFromPlotX(double plotX) const { return GetView().ToPixelX(plotX); }
+    double GetClientCoordFromPlotY(double plotY) const { return GetView().ToPixelY(plotY); }
     wxPoint2DDouble GetPlotCoordFromClient(const wxPoint2DDouble& client) const;
     wxPoint2DDouble GetClientCoordFromPlot(const wxPoint2DDouble& plot) const;
     // The last mouse position over the plot area, in its pixels.
