@@ -12,8 +12,10 @@ const DrawnVariant* DrawnRecord::byCurve(int curveIndex) const
 
 const DrawnVariant* DrawnRecord::atPosition(int p) const
 {
+    if (p < 1)
+        return nullptr;
     for (const DrawnVariant& v : m_entries)
-        if (p >= 1 && v.position == p)
+        if (v.position == p)
             return &v;
     return nullptr;
 }

@@ -14,14 +14,11 @@ namespace
 // The plot area that the chart keeps while the window allows.
 const int kLeastPlotArea = 100;
 
-// A horizontal split's room for its two panes, and its first pane's height.
-int Room(const wxSplitterWindow* s)
-{
-    return s->GetClientSize().y - 2 * s->GetBorderSize() - s->GetSashSize();
-}
-int FirstPane(const wxSplitterWindow* s) { return s->GetSashPosition() - s->GetBorderSize(); }
 // What a split needs besides its panes.
 int Overhead(const wxSplitterWindow* s) { return 2 * s->GetBorderSize() + s->GetSashSize(); }
+// A horizontal split's room for its two panes, and its first pane's height.
+int Room(const wxSplitterWindow* s) { return s->GetClientSize().y - Overhead(s); }
+int FirstPane(const wxSplitterWindow* s) { return s->GetSashPosition() - s->GetBorderSize(); }
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one way the window tells the user something in a box: a modal message
-// with the window's title as its caption and an OK button.
+// The window's error and warning boxes: a modal message with the window's
+// title as its caption and an OK button. (About has a box of its own.)
 
 #include <wx/string.h>
 

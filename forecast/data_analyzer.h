@@ -24,7 +24,7 @@ namespace wexal
 class ComponentPredictor
 {
   public:
-    ComponentPredictor(yasper::ptr<Predictor> component, std::string name, unsigned unit = 0);
+    ComponentPredictor(yasper::ptr<Predictor> component, std::string name, unsigned unit);
 
     std::string componentName;
     yasper::ptr<Predictor> component;

@@ -40,8 +40,8 @@ class SerieAnalyzer
     // list is empty or no learning values are left. The units of variants
     // are judged on up to `threads` threads, with the same results as on
     // one; the progress callbacks, the stop flag and the progress dots stay
-    // on the calling thread, in list order. After a stop no variant is
-    // started; those that were running finish and keep their errors.
+    // on the calling thread, in list order. After a stop a worker that
+    // sees it starts no variant; those running finish and keep their errors.
     void analyzeSerieOld(const doubleVector& v, unsigned threads = 1);
     // The phased analysis: the trend-season optimizer's five best variants,
     // each judged on the testing part. Throws std::invalid_argument, before

@@ -16,7 +16,8 @@ namespace wexal
 // The machine's hardware concurrency, at least 1.
 unsigned hardware_threads();
 
-// How the caller ends a run early: once stop() has returned, no job starts.
+// How the caller ends a run early: a worker that has seen the stop starts
+// no further job.
 class RunStop
 {
   public:
@@ -34,8 +35,9 @@ class RunStop
 // first job, and the calling thread waits for each job in index order and
 // calls finished(i) after it.
 //
-// When finished has called stop(), no job starts after that; the jobs
-// running then end normally, and run_in_units returns once every worker has
+// When finished has called stop(), a worker that sees it starts no further
+// job (one that had already looked may start one more); the jobs running
+// then end normally, and run_in_units returns once every worker has
 // ended. An exception from a job reaches the caller at that job's place in
 // the order, as it would on one thread, on the calling thread and after the
 // workers have ended; so does one from finished. A job's exception never

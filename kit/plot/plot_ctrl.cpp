@@ -494,16 +494,6 @@ wxRect wxPlotCtrl::GetPlotAreaRect() const
     return wxRect(0, 0, std::max(1, s.x), std::max(1, s.y));
 }
 
-wxPoint2DDouble wxPlotCtrl::GetPlotCoordFromClient(const wxPoint2DDouble& client) const
-{
-    return GetView().ToChart(client);
-}
-
-wxPoint2DDouble wxPlotCtrl::GetClientCoordFromPlot(const wxPoint2DDouble& plot) const
-{
-    return GetView().ToPixel(plot);
-}
-
 wxPoint wxPlotCtrl::GetAreaMouseCoord() const { return m_input ? m_input->GetAreaMouse() : wxPoint(); }
 
 bool wxPlotCtrl::IsMouseOverArea() const { return m_input && m_input->IsMouseOverArea(); }

@@ -180,8 +180,14 @@ class wxPlotCtrl : public wxWindow
     double GetPlotCoordFromClientY(double clientY) const { return GetView().ToChartY(clientY); }
     double GetClientCoordFromPlotX(double plotX) const { return GetView().ToPixelX(plotX); }
     double GetClientCoordFromPlotY(double plotY) const { return GetView().ToPixelY(plotY); }
-    wxPoint2DDouble GetPlotCoordFromClient(const wxPoint2DDouble& client) const;
-    wxPoint2DDouble GetClientCoordFromPlot(const wxPoint2DDouble& plot) const;
+    wxPoint2DDouble GetPlotCoordFromClient(const wxPoint2DDouble& client) const
+    {
+        return GetView().ToChart(client);
+    }
+    wxPoint2DDouble GetClientCoordFromPlot(const wxPoint2DDouble& plot) const
+    {
+        return GetView().ToPixel(plot);
+    }
     // The last mouse position over the plot area, in its pixels.
     wxPoint GetAreaMouseCoord() const;
     // Whether the mouse is over the plot area now, at GetAreaMouseCoord():

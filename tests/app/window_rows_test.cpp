@@ -104,6 +104,9 @@ TEST_F(WindowRowsTest, ShrinkThenGrowGivesEveryRowItsRoomBack)
     const Rows start = Now();
     At(wxSize(600, 400));
     EXPECT_EQ(At(kDefault), start);
+    // So small that the rows go below their least heights.
+    At(wxSize(600, 150));
+    EXPECT_EQ(At(kDefault), start);
 
     // A little smaller: only the chart gives.
     const Rows smaller = At(wxSize(950, 650));
