@@ -62,15 +62,66 @@ std::string BatchFailureText(const std::vector<BatchFailure>& failures)
     return text;
 }
 
-std::string BatchClosingText(const std::vector<BatchFailure>& failures, const std::vector<std::string>& notes)
+namespace
 {
-    std::string text = failures.empty() ? "" : BatchFailureText(failures);
-    if (notes.empty())
-        return text;
-    if (!text.empty())
-        text += "\n\n";
-    text += "These files were not read to their end:\n";
-    for (const std::string& note : notes)
-        text += "\n" + note;
+
+std::string Files(std::size_t n) { return n == 1 ? "1 file" : std::to_string(n) + " files"; }
+
+// The names, the first few of them when there are many.
+std::string Named(const std::vector<std::string>& names)
+{
+    const std::size_t kNamed = 3;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
+        text += (i ? ", " : "") + names[i];
+    if (names.size() > kNamed)
+        text += " and " + std::to_string(names.size() - kNamed) + " more";
     return text;
+}
+
+std::string StopSentence(const BatchSummary& s)
+{
+    std::string text = "The batch was stopped after file " + std::to_string(s.done) + " of " +
+                       std::to_string(s.chosen) + " (" + s.lastFile + ")";
+    if (s.stoppedInPart)
+        text += ", which was analysed in part";
+    const std::size_t left = s.chosen - s.done;
+    text += left == 0 ? "." : ": " + Files(left) + (left == 1 ? " was" : " were") + " not analysed.";
+    return text;
+}
+
+} // namespace
+
+bool StoppedEarly(const BatchSummary& s) { return s.stopped && (s.done < s.chosen || s.stoppedInPart); }
+
+std::string BatchClosingText(const BatchSummary& s)
+{
+    if (s.failures.empty() && s.notes.empty())
+        return "";
+    std::string text = StoppedEarly(s) ? StopSentence(s) : "";
+    if (!s.failures.empty())
+        text += (text.empty() ? "" : "\n\n") + BatchFailureText(s.failures);
+    if (!s.notes.empty()) {
+        text += (text.empty() ? "" : "\n\n") + std::string("These files were not read to their end:\n");
+        for (const std::string& note : s.notes)
+            text += "\n" + note;
+    }
+    return text;
+}
+
+std::string BatchStatusText(const BatchSummary& s)
+{
+    std::string text = StoppedEarly(s) ? StopSentence(s) + " " : "Batch done: ";
+    const std::size_t n = s.analysed.size();
+    if (n == 0)
+        text += s.chosen == 1 ? std::string("the file was not analysed")
+                              : "none of the " + Files(s.chosen) + " was analysed";
+    else if (n < s.chosen)
+        text += std::to_string(n) + " of " + Files(s.chosen) + " analysed (" + Named(s.analysed) + ")";
+    else
+        text += Files(n) + " analysed (" + Named(s.analysed) + ")";
+    if (s.statsPath.empty())
+        return text + "; stats.txt could not be created.";
+    return text + (n == 0 ? "; " + s.statsPath + " holds no line."
+                          : "; their statistics are in " + s.statsPath + ".");
 }

@@ -2,6 +2,7 @@
 // The window-free road of one file of a batch, and the text that lists the
 // files that failed or were read only in part.
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,7 +28,27 @@ bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer
 // The message that ends a batch with failures: one line per failed file.
 std::string BatchFailureText(const std::vector<BatchFailure>& failures);
 
-// The message that ends a batch: its failures, and the notes of the files
-// that were not read to their end (ReadingNote); empty when there is neither.
-std::string BatchClosingText(const std::vector<BatchFailure>& failures,
-                             const std::vector<std::string>& notes);
+// How a batch ended, for its closing words.
+struct BatchSummary {
+    std::size_t chosen = 0;            // the files chosen
+    std::size_t done = 0;              // the files whose road ran, analysed or not
+    std::vector<std::string> analysed; // the files analysed, in order
+    bool stopped = false;              // a Stop ended it after file `done`
+    bool stoppedInPart = false;        // ... and cut that file's analysis short
+    std::string lastFile;              // file `done`
+    std::string statsPath;             // "stats.txt" in full; empty when it could not be created
+    std::vector<BatchFailure> failures;
+    std::vector<std::string> notes; // of the files not read to their end (ReadingNote)
+};
+
+// Whether a Stop left files of the batch out or cut one short.
+bool StoppedEarly(const BatchSummary& s);
+
+// The message box that ends a batch with failures or files not read to
+// their end: a Stop that ended it, then its failures, then the notes; empty
+// when there are neither failures nor notes.
+std::string BatchClosingText(const BatchSummary& s);
+
+// The status line that ends every batch: how it ended, the files analysed
+// and where their statistics are.
+std::string BatchStatusText(const BatchSummary& s);

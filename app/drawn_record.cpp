@@ -23,10 +23,12 @@ const DrawnVariant* DrawnRecord::atPosition(int p) const
 ActiveCurve DrawnRecord::resolveActive(int a) const
 {
     const DrawnVariant* v = byCurve(a);
-    if (!v)
-        return {a, m_trendCycle ? (a + 1) / 2 : a};
+    if (!v) {
+        const int p = m_trendCycle ? (a + 1) / 2 : a;
+        return {a, p, p};
+    }
     const bool trendActive = v->trendCurveIndex == a && v->curveIndex >= 0;
-    return {trendActive ? v->curveIndex : a, v->position};
+    return {trendActive ? v->curveIndex : a, v->position, v->number()};
 }
 
 std::vector<DrawnVariant> DrawnRecord::toSave(int nShown) const

@@ -19,12 +19,17 @@ struct DrawnVariant {
     int position = 0;
     long detailsFrom = -1; // its entry in the details pane: from, up to not including to
     long detailsTo = -1;
+
+    // Its own number, the one its list line shows and its saves and the
+    // status line carry: with chosen numbers drawn it is not its position.
+    int number() const { return resultIndex + 1; }
 };
 
 // The chart handlers' reading of an active curve.
 struct ActiveCurve {
     int index;    // the curve to keep active: a, or its variant's curve when a is a trend-cycle
     int position; // the drawn position p; 0 for the series
+    int number;   // the variant's own number, shown in the status line; 0 for the series
 };
 
 class DrawnRecord
@@ -59,7 +64,8 @@ class DrawnRecord
 
     // Active curve a (-1 for none): a trend-cycle hands over to its variant's
     // curve, and p is its variant's position. A curve of no variant keeps its
-    // index, and p is a, or (a + 1) / 2 with the trend-cycles drawn.
+    // index, and p (and its number) is a, or (a + 1) / 2 with the
+    // trend-cycles drawn.
     ActiveCurve resolveActive(int a) const;
 
     // What "Save all" writes: each variant that wrote its line or its curve,

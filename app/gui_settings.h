@@ -14,13 +14,12 @@ class GUISettings : public wexal::Settings
     explicit GUISettings(TSFrameMain* frame);
 
     void setGauge(int i, int n) override;
-    // The engine's turn after a variant. A turn costs about half of what the
-    // variants cost on a short series, so the turns come at most every
-    // 100 ms (and after the first variant, so that a Stop already queued is
-    // seen at once).
+    // The engine's turn of the event loop after a variant, paced by the
+    // frame's RunProgress.
     void watchGUI() override;
     // A turn that is never skipped: the batch's after each file, so that a
-    // Stop pressed during a file ends the batch right after it.
+    // Stop pressed during a file ends the batch right after it, and the
+    // last of every run, as it ends.
     void turnEventLoop();
 
     TSFrameMain* frame;

@@ -1,12 +1,7 @@
 #pragma once
-// How often a running analysis shows its progress and lets the event loop
-// run. Doing both after every variant costs more than the variants
-// themselves on a short series (a repaint is near a millisecond, a turn of
-// the loop some tens of microseconds, a variant about a hundred), so they
-// happen at most once per interval, and whenever the caller insists: the
-// event loop after the first variant (a Stop already queued is seen at
-// once) and after each file of a batch, the labels at the last (they end on
-// the final count).
+// A step (a repaint of the progress labels, a turn of the event loop) that
+// comes at most once per interval, unless the caller forces it. Which steps
+// of a run are forced is RunProgress's rule.
 
 class ProgressPacer
 {

@@ -1,8 +1,15 @@
 #pragma once
-// The progress state of the run in progress: when its labels are shown and
-// when the event loop turns (each at most once per interval, see
-// ProgressPacer), and the progress that the pacing has not shown yet. A
-// frame runs one at a time; each run starts it afresh. Plain data, no toolkit.
+// The progress state of the run in progress, and the run's pacing rule.
+// Showing the labels and turning the event loop after every variant would
+// cost more than the variants themselves on a short series (a repaint is
+// near a millisecond, a turn of the loop some tens of microseconds, a
+// variant about a hundred), so each comes at most once per interval
+// (ProgressPacer): the labels always at the last variant, so that they end
+// on the final count; the loop always after the first variant, so that a
+// Stop already queued is seen at once, and, never paced, after each file of
+// a batch and as a run ends (GUISettings::turnEventLoop). A Stop is seen
+// within one interval. A frame runs one at a time; each run starts it
+// afresh. Plain data, no toolkit.
 
 #include "app/progress_pacer.h"
 
@@ -13,14 +20,16 @@ class RunProgress
     void restart(long nowMs);
 
     // After variant i (0-based) of n at nowMs: true when its labels are due
-    // now (always at the last variant); otherwise it is kept as the progress
-    // not shown yet.
+    // now; otherwise it is kept as the progress not shown yet.
     bool variantDone(long nowMs, int i, int n);
 
     // Whether the engine's turn of the event loop after a variant is due at
-    // nowMs: always after the first variant, so that a Stop queued before the
-    // run is seen at once.
+    // nowMs.
     bool turnDue(long nowMs);
+
+    // The variants reported done (i + 1 of the last report) and their
+    // number; false before the first report of the run.
+    bool last(int& done, int& total) const;
 
     // The progress not shown yet; false when the labels show the latest.
     bool unshown(int& i, int& n) const;
@@ -33,4 +42,6 @@ class RunProgress
     bool m_turnForced = false;
     int m_unshownI = -1; // -1 when all is shown
     int m_unshownN = 0;
+    int m_lastI = -1; // -1 before the first report
+    int m_lastN = 0;
 };

@@ -1,15 +1,15 @@
 #include "app/run_state.h"
 
-#include <wx/button.h>
+#include "app/tsframe_main.h"
 
-#include "app/tsframe.h"
+const char* const kRunningRefusal = "A computation is running: press Stop, or wait for it to end.";
 
-bool ComputationRunning(const TSFrame& frame) { return frame.Button5 && frame.Button5->GetLabel() == "Stop"; }
+bool ComputationRunning(const TSFrameMain& frame) { return frame.running; }
 
-bool RefuseWhileRunning(TSFrame& frame)
+bool RefuseWhileRunning(TSFrameMain& frame)
 {
     if (!ComputationRunning(frame))
         return false;
-    frame.SetStatusText("A computation is running: press Stop, or wait for it to end.");
+    frame.SetStatusText(kRunningRefusal);
     return true;
 }

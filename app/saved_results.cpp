@@ -1,5 +1,6 @@
 #include "app/saved_results.h"
 
+#include <algorithm>
 #include <fstream>
 #include <locale>
 
@@ -157,4 +158,17 @@ std::vector<std::string> WriteSavedFiles(const std::string& N, const std::string
             failed.push_back(f.path);
     }
     return failed;
+}
+
+std::string SavedFilesText(const std::string& N, const std::vector<std::string>& failed)
+{
+    std::vector<std::string> written;
+    for (const std::string& path : {N, N + "_plain.txt", N + "_table.txt"})
+        if (std::find(failed.begin(), failed.end(), path) == failed.end())
+            written.push_back(path);
+    if (written.empty())
+        return "";
+    if (written.size() == 3)
+        return "Saved \"" + N + "\", with its \"_plain.txt\" and \"_table.txt\" files.";
+    return "Saved \"" + written.front() + "\" (" + std::to_string(written.size()) + " of the 3 files).";
 }

@@ -51,3 +51,7 @@ void WriteSelectedTable(std::ostream& out, const std::string& serieName, const S
 std::vector<std::string> WriteSavedFiles(const std::string& N, const std::string& serieName,
                                          const std::vector<SavedVariant>& variants, bool selected,
                                          bool showTrendCycle);
+
+// What the status line says once the files named from N were written, all
+// but those in failed: the first file written; empty when none was.
+std::string SavedFilesText(const std::string& N, const std::vector<std::string>& failed);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "forecast/serie.h"
 #include "numeric/serie_helpers.h"
 
 namespace
@@ -69,15 +68,7 @@ std::string OpenReadingText(const std::string& file, const wexal::SerieFileReadi
     return text;
 }
 
-std::string FileReadingNote(const std::string& path)
+std::string OpenInPartQuestion(const std::string& file, const wexal::SerieFileReading& r)
 {
-    wexal::Serie serie;
-    std::string name, comment;
-    wexal::SerieFileReading reading;
-    try {
-        wexal::read_serie_file(path, serie, name, comment, reading);
-    } catch (...) {
-        return "";
-    }
-    return ReadingNote(path, reading);
+    return OpenReadingText(file, r) + "\n\n" + (r.values == 1 ? "Open it anyway?" : "Open them anyway?");
 }

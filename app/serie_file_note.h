@@ -21,7 +21,7 @@ bool ReadingRefused(const wexal::SerieFileReading& reading);
 // say.
 std::string OpenReadingText(const std::string& file, const wexal::SerieFileReading& reading);
 
-// The note of the series file at path (shown by that name), as a batch lists
-// it; empty when the file was read to its end or cannot be read at all (the
-// analysis then fails with the reader's message).
-std::string FileReadingNote(const std::string& path);
+// Open's question before it takes a file read in part: the note, the format
+// of a series file where a text that is not a number ended the reading, and
+// whether to open the values read.
+std::string OpenInPartQuestion(const std::string& file, const wexal::SerieFileReading& reading);

@@ -4,8 +4,10 @@
 
 #include <wx/splitter.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 
 #include "app/plot_ctrl_custom.h"
+#include "app/run_state.h"
 #include "app/ts_prediction_app.h"
 #include "app/version.h"
 
@@ -56,6 +58,10 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
+    Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    // Bound after the kit's own key handling, so run before it.
+    for (wxWindow* w : {static_cast<wxWindow*>(plot), static_cast<wxWindow*>(plot->GetPlotArea())})
+        w->Bind(wxEVT_KEY_UP, &TSFrameMain::PlotKeyUp, this);
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
@@ -68,6 +74,9 @@ TSFrameMain::~TSFrameMain()
     Unbind(wxEVT_PLOTCTRL_DELETING_CURVE, &TSFrameMain::PlotDeletingCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
+    Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    for (wxWindow* w : {static_cast<wxWindow*>(plot), static_cast<wxWindow*>(plot->GetPlotArea())})
+        w->Unbind(wxEVT_KEY_UP, &TSFrameMain::PlotKeyUp, this);
     Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
     // The child windows outlive this part of the frame.
     for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
@@ -81,10 +90,22 @@ TSFrameMain::~TSFrameMain()
     currentSerieValues = nullptr;
 }
 
-// Leaves the main loop; a computation in progress runs on to its end first,
-// since its handler holds the loop.
 void TSFrameMain::QuitProc()
 {
+    // The run's handler holds the loop: it ends the run's variants in
+    // progress, then comes back here.
+    if (ComputationRunning(*this)) {
+        settings->stopRequested = true;
+        closeAfterRun = true;
+        SetStatusText("Closing: the run stops after the variants in progress.");
+        return;
+    }
     if (wxTheApp)
         wxTheApp->ExitMainLoop();
+}
+
+void TSFrameMain::ClearStatusIf(const wxString& text)
+{
+    if (!text.empty() && GetStatusBar() && GetStatusBar()->GetStatusText(0) == text)
+        SetStatusText(wxEmptyString);
 }

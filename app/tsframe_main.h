@@ -70,9 +70,14 @@ class TSFrameMain : public TSFrame
     void endComputation();
     void Recompute();
     void setGauge(int i, int n);
+    // The gauge and the labels after variant i of n, at now ms of the run.
+    void ShowProgress(int i, int n, long now, bool repaint = true);
     // The progress of a run whose results are gone (a new run starts, or
     // another series is opened): the labels read "--" again.
     void ClearProgress();
+    // The Compute button as the running state says: "Stop" in red while a
+    // run lasts, "Compute" otherwise.
+    void ShowRunState();
 
     // Chart interaction and the hover hint
     void PlotMove(wxPlotCtrlEvent& event) override;
@@ -98,6 +103,12 @@ class TSFrameMain : public TSFrame
     // series stays.
     void PlotDeletingCurve(wxPlotCtrlEvent& event);
     void PlotDeletedCurve(wxPlotCtrlEvent& event);
+    // The panes, the grid and the status line follow the active curve
+    // whatever made it active: a click, the Shift key, a Delete.
+    void PlotActiveChanged(wxPlotCtrlEvent& event);
+    // A lone Shift steps through the variants; the kit's step onto a
+    // trend-cycle would hand back to the variant it came from.
+    void PlotKeyUp(wxKeyEvent& event);
 
     // The rows' heights (notebook, chart, grid, panes) as the window's
     // height changes: the chart takes what the window gains, keeps a usable
@@ -110,6 +121,10 @@ class TSFrameMain : public TSFrame
     void SetGridHeight(int position);
     void RowsSized(wxSizeEvent& event);
     void RowsDragged(wxSplitterEvent& event);
+    // The window's least size: the settings page whole (its buttons and
+    // progress labels) above a chart with its least plot area and the
+    // least rows below it. The window does not shrink below it.
+    void FitLeastSize();
 
     // Batch
     void BatchProcess() override;
@@ -124,13 +139,22 @@ class TSFrameMain : public TSFrame
     void OpenFile() override;
     void HelpAbout() override;
 
-    // Ends the application's main loop.
+    // Ends the application's main loop; during a run, asks the run to stop
+    // and ends the loop as soon as it has.
     void QuitProc() override;
+
+    // Clears the status line when it still shows text, which said what
+    // held until now.
+    void ClearStatusIf(const wxString& text);
 
     // Owned by the frame for its whole life.
     std::unique_ptr<GUISettings> settings;
     // The analyser of the last computation or batch; none at start.
     std::unique_ptr<wexal::DataAnalyzer> analyzer;
+    // Whether a computation or batch is running; the Compute button follows.
+    bool running = false;
+    // A close asked for during a run: the window closes when the run ends.
+    bool closeAfterRun = false;
     // Restarted when a computation or batch starts.
     wxStopWatch stopWatch;
     // The pacing of the run in progress and what it has not shown yet.
@@ -146,6 +170,12 @@ class TSFrameMain : public TSFrame
     bool rowsArmed = false;
     // The hover hint, a child of the chart's plot area.
     wxStaticText* hintText = nullptr;
+    // What the chart handlers wrote last in the status line: it goes when
+    // no curve is active any more.
+    wxString chartStatus;
+    // Set while a Shift key release is handled, when the kit may step the
+    // active curve.
+    bool shiftStep = false;
     // Quick access to the chart and the list pane.
     PlotCtrlCustom* plot = nullptr;
     wxTextCtrl* infoList = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include "app/batch_run.h"
@@ -30,13 +31,16 @@ void TSFrameMain::BatchProcess()
         names.push_back(std::string(wxFileName(path).GetFullName().fn_str()));
 
     LoadSettings();
-    std::vector<BatchFailure> failures;
-    std::vector<std::string> notes;
+    SetStatusText(wxEmptyString);
+    BatchSummary summary;
+    summary.chosen = names.size();
     std::ofstream stats("stats.txt", std::ios::out | std::ios::trunc);
     stats.imbue(std::locale::classic());
-    if (!stats) {
+    if (stats) {
+        summary.statsPath = std::string(wxFileName(wxGetCwd(), "stats.txt").GetFullPath().fn_str());
+    } else {
         std::clog << "cannot create stats.txt\n";
-        failures.push_back({"stats.txt", "cannot create the statistics file"});
+        summary.failures.push_back({"stats.txt", "cannot create the statistics file"});
     }
     startComputation();
     for (const std::string& f : names) {
@@ -46,19 +50,35 @@ void TSFrameMain::BatchProcess()
             analyzer.reset(new wexal::DataAnalyzer(settings.get(), 12));
             return *analyzer;
         };
-        AnalyseBatchFile(fresh, f, stats, std::clog, failures);
-        const std::string note = FileReadingNote(f);
-        if (!note.empty())
-            notes.push_back(note);
+        if (AnalyseBatchFile(fresh, f, stats, std::clog, summary.failures))
+            summary.analysed.push_back(f);
+        ++summary.done;
+        summary.lastFile = f;
+        // The note comes from the analyser's own reading of the file.
+        if (analyzer && analyzer->fileRead) {
+            const std::string note = ReadingNote(f, analyzer->fileReading);
+            if (!note.empty())
+                summary.notes.push_back(note);
+        }
+        int variantsDone = 0, variants = 0;
+        summary.stoppedInPart =
+            settings->stopRequested && progress.last(variantsDone, variants) && variantsDone < variants;
         std::clog.flush();
         settings->turnEventLoop();
-        if (settings->stopRequested)
+        if (settings->stopRequested) {
+            summary.stopped = true;
             break;
+        }
     }
     analyzer.reset();
     endComputation();
     stats.close();
-    const std::string closing = BatchClosingText(failures, notes);
+    if (closeAfterRun) {
+        QuitProc();
+        return;
+    }
+    SetStatusText(wxString::FromUTF8(BatchStatusText(summary)));
+    const std::string closing = BatchClosingText(summary);
     if (!closing.empty())
         ShowWarning(this, wxString::FromUTF8(closing));
 }

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "app/command_refusal.h"
+#include "app/compute_end_text.h"
 #include "app/exception_message.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/progress_line.h"
@@ -23,26 +24,35 @@ namespace
 // A progress label shows its whole text after any later layout of its page:
 // it grows with a longer text and keeps that width, so that the row does not
 // jump while a run counts.
-void show_whole(wxStaticText* label, const wxString& text)
+void show_whole(TSFrameMain& f, wxStaticText* label, const wxString& text)
 {
     label->SetLabel(text);
     const wxSize best = label->GetBestSize(), least = label->GetMinSize();
     if (best.x <= least.x && best.y <= least.y)
         return;
     label->SetMinSize(wxSize(std::max(best.x, least.x), std::max(best.y, least.y)));
+    label->InvalidateBestSize();
     label->GetParent()->Layout();
+    // A wider label widens the settings page: the window keeps it whole.
+    f.FitLeastSize();
 }
 
-void show_progress(TSFrameMain& f, int i, int n, long now, bool repaint = true)
+// What the status line says once a run has ended: a stop that cut it short,
+// and results that could not be ranked.
+wxString compute_end_status(const TSFrameMain& f, bool stopped)
 {
-    f.Gauge1->SetRange(n);
-    f.Gauge1->SetValue(i);
-    const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
-    show_whole(f.StaticText9, wxString::FromUTF8(line.count));
-    show_whole(f.StaticText12, wxString::FromUTF8(line.time));
-    if (repaint)
-        f.Update();
-    f.progress.shown();
+    std::string text;
+    int done = 0, total = 0;
+    if (stopped && f.progress.last(done, total) && done < total && f.analyzer &&
+        !f.analyzer->analysedSeries.empty())
+        text =
+            StoppedComputeText(computed_variants(f.analyzer->analysedSeries.front().variantResults), total);
+    if (f.settings->nValidation == 0 && f.analyzer && !f.analyzer->analysedSeries.empty()) {
+        if (!text.empty())
+            text += " ";
+        text += UnrankedText();
+    }
+    return wxString::FromUTF8(text);
 }
 
 } // namespace
@@ -66,11 +76,18 @@ void TSFrameMain::Compute()
         failed = true;
         message = current_exception_message();
     }
+    const bool stopped = settings->stopRequested;
     endComputation();
+    if (closeAfterRun) {
+        QuitProc();
+        return;
+    }
     if (!failed) {
         const std::string refusal = ComputeRefusal(currentSerieValues != nullptr);
-        if (!refusal.empty())
-            SetStatusText(wxString::FromUTF8(refusal));
+        const wxString ended =
+            refusal.empty() ? compute_end_status(*this, stopped) : wxString::FromUTF8(refusal);
+        if (!ended.empty())
+            SetStatusText(ended);
         return;
     }
 
@@ -88,8 +105,8 @@ void TSFrameMain::Compute()
 void TSFrameMain::startComputation()
 {
     ClearProgress();
-    Button5->SetLabel("Stop");
-    Button5->SetBackgroundColour(*wxRED);
+    running = true;
+    ShowRunState();
     stopWatch.Start(0);
     progress.restart(0);
 }
@@ -99,11 +116,27 @@ void TSFrameMain::endComputation()
     // The log file holds the whole run once it ends, even if the program
     // does not end normally later.
     std::clog.flush();
+    // What the user did while the run ended was meant for the run: a click
+    // on the button is a Stop, never a new Compute.
+    settings->turnEventLoop();
     settings->stopRequested = false;
-    Button5->SetLabel("Compute");
-    // Back to the look of the other buttons: a fixed light grey is the old
-    // native face on one platform, and on GTK it looks like a disabled button.
-    Button5->SetBackgroundColour(wxNullColour);
+    running = false;
+    ShowRunState();
+    ClearStatusIf(kRunningRefusal);
+}
+
+void TSFrameMain::ShowRunState()
+{
+    if (running) {
+        Button5->SetLabel("Stop");
+        Button5->SetBackgroundColour(*wxRED);
+    } else {
+        Button5->SetLabel("Compute");
+        // Back to the look of the other buttons: a fixed light grey is the
+        // old native face on one platform, and on GTK it looks like a
+        // disabled button.
+        Button5->SetBackgroundColour(wxNullColour);
+    }
 }
 
 void TSFrameMain::ClearProgress()
@@ -129,25 +162,17 @@ void TSFrameMain::setGauge(int i, int n)
     const long now = stopWatch.Time();
     // The last variant's labels are painted with the result, right after.
     if (progress.variantDone(now, i, n))
-        show_progress(*this, i, n, now, i != n - 1);
+        ShowProgress(i, n, now, i != n - 1);
 }
 
-void GUISettings::setGauge(int i, int n) { frame->setGauge(i, n); }
-
-void GUISettings::watchGUI()
+void TSFrameMain::ShowProgress(int i, int n, long now, bool repaint)
 {
-    if (frame->progress.turnDue(frame->stopWatch.Time()))
-        turnEventLoop();
-}
-
-void GUISettings::turnEventLoop()
-{
-    // Inside another Yield (a handler run from the event loop's own Yield)
-    // the toolkit refuses a nested one; it is skipped rather than asserted.
-    if (wxTheApp)
-        wxTheApp->Yield(true);
-    // The run ends here: the labels show where it stopped.
-    int i = 0, n = 0;
-    if (stopRequested && frame->progress.unshown(i, n))
-        show_progress(*frame, i, n, frame->stopWatch.Time());
+    Gauge1->SetRange(n);
+    Gauge1->SetValue(i);
+    const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
+    show_whole(*this, StaticText9, wxString::FromUTF8(line.count));
+    show_whole(*this, StaticText12, wxString::FromUTF8(line.time));
+    if (repaint)
+        Update();
+    progress.shown();
 }

@@ -15,42 +15,52 @@
 namespace
 {
 
-// The start the three chart handlers share: a trend-cycle that was made
-// active hands over to its variant's curve, and the panes follow. Gives the
-// active curve a and the drawn position p; false without a chart.
-bool FollowActiveCurve(TSFrameMain& frame, int& a, int& p)
+// What the handlers read of the active curve once it has been followed.
+struct Followed {
+    int a = -1;     // the active curve
+    int p = 0;      // its drawn position, 0 for the series
+    int number = 0; // its variant's own number, 0 for the series
+};
+
+// The start the chart handlers share: a trend-cycle that was made active
+// hands over to its variant's curve, and the panes follow. False without a
+// chart.
+bool FollowActiveCurve(TSFrameMain& frame, Followed& f)
 {
     wxPlotCtrl* plot = frame.plot;
     if (!plot)
         return false;
-    a = plot->GetActiveIndex();
-    const ActiveCurve active = frame.drawn.resolveActive(a);
-    p = active.position;
-    if (active.index != a) {
+    f.a = plot->GetActiveIndex();
+    const ActiveCurve active = frame.drawn.resolveActive(f.a);
+    f.p = active.position;
+    f.number = active.number;
+    if (active.index != f.a) {
         const int dataIndex = plot->GetCursorDataIndex();
         plot->SetActiveIndex(active.index, false);
         plot->SetCursorDataIndex(active.index, dataIndex, false);
-        a = plot->GetActiveIndex();
+        f.a = plot->GetActiveIndex();
     }
     // A click on a trend-cycle point sets the cursor after the handler of
     // its cursor event has moved it: the cursor follows its variant here.
     const int c = plot->GetCursorIndex();
-    if (a >= 0 && c >= 0 && c != a && frame.drawn.resolveActive(c).index == a)
-        plot->SetCursorDataIndex(a, plot->GetCursorDataIndex(), false);
-    if (a >= 0)
-        frame.UpdateActiveCurve(p);
+    if (f.a >= 0 && c >= 0 && c != f.a && frame.drawn.resolveActive(c).index == f.a)
+        plot->SetCursorDataIndex(f.a, plot->GetCursorDataIndex(), false);
+    if (f.a >= 0)
+        frame.UpdateActiveCurve(f.p);
+    else
+        frame.TextCtrl1->SelectNone();
     return true;
 }
 
 // What every chart handler does first: the kit handles the event too, and
 // the common start runs. False when nothing more is to be done.
-bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, int& a, int& p)
+bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, Followed& f)
 {
     event.Skip();
-    return FollowActiveCurve(frame, a, p);
+    return FollowActiveCurve(frame, f);
 }
 
-void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, int a, int p)
+void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
 {
     ChartCursor cursor;
     if (frame.plot->IsCursorValid()) {
@@ -60,41 +70,92 @@ void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, int a, i
         cursor.x = point.m_x;
         cursor.y = point.m_y;
     }
-    frame.SetStatusText(wxString::FromUTF8(ChartStatusText(event.GetX(), event.GetY(), a, p, cursor)));
+    frame.chartStatus = wxString::FromUTF8(ChartStatusText(x, y, f.a, f.number, cursor));
+    frame.SetStatusText(frame.chartStatus);
+}
+
+void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, const Followed& f)
+{
+    WriteChartStatus(frame, event.GetX(), event.GetY(), f);
+}
+
+// The grid shows the values of the active curve.
+void ShowActiveInGrid(TSFrameMain& frame, int a, int dataIndex)
+{
+    if (const wxPlotData* curve = frame.plot->GetDataCurve(a)) {
+        const std::vector<double>& y = curve->GetYData();
+        doubleVector values(y.begin(), y.end());
+        frame.SetTable(values, dataIndex);
+    }
 }
 
 } // namespace
 
 void TSFrameMain::PlotMove(wxPlotCtrlEvent& event)
 {
-    int a = -1, p = 0;
-    if (!BeginChartHandler(*this, event, a, p))
+    Followed f;
+    if (!BeginChartHandler(*this, event, f))
         return;
     // Every move restarts the wait; from the first one on the timer repeats.
     Timer1.Start(Timer1.GetInterval(), wxTIMER_CONTINUOUS);
     HideHint();
-    WriteChartStatus(*this, event, a, p);
+    WriteChartStatus(*this, event, f);
 }
 
 void TSFrameMain::PlotPointDown(wxPlotCtrlEvent& event)
 {
-    int a = -1, p = 0;
-    if (!BeginChartHandler(*this, event, a, p))
+    Followed f;
+    if (!BeginChartHandler(*this, event, f))
         return;
-    WriteChartStatus(*this, event, a, p);
+    WriteChartStatus(*this, event, f);
 }
 
 void TSFrameMain::PlotCursorChanging(wxPlotCtrlEvent& event)
 {
-    int a = -1, p = 0;
-    if (!BeginChartHandler(*this, event, a, p))
+    Followed f;
+    if (!BeginChartHandler(*this, event, f))
         return;
-    if (const wxPlotData* curve = plot->GetDataCurve(a)) {
-        const std::vector<double>& y = curve->GetYData();
-        doubleVector values(y.begin(), y.end());
-        SetTable(values, event.GetCurveDataIndex());
+    ShowActiveInGrid(*this, f.a, event.GetCurveDataIndex());
+    WriteChartStatus(*this, event, f);
+}
+
+void TSFrameMain::PlotActiveChanged(wxPlotCtrlEvent& event)
+{
+    event.Skip();
+    if (!plot)
+        return;
+    if (shiftStep) {
+        shiftStep = false;
+        // Onto the next variant (or round to the series) instead.
+        const int count = plot->GetCurveCount();
+        int a = plot->GetActiveIndex();
+        for (int i = 0; i < count && a >= 0 && drawn.resolveActive(a).index != a; ++i)
+            a = (a + 1) % count;
+        if (a != plot->GetActiveIndex())
+            plot->SetActiveIndex(a, false);
     }
-    WriteChartStatus(*this, event, a, p);
+    Followed f;
+    FollowActiveCurve(*this, f);
+    // No curve is active any more (a Delete, a redraw): what the status line
+    // said of the active one goes, and the grid keeps what it shows.
+    if (f.a < 0) {
+        ClearStatusIf(chartStatus);
+        return;
+    }
+    ShowActiveInGrid(*this, f.a, plot->GetCursorDataIndex());
+    // The change came from no mouse event: the mouse is where it was last.
+    const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
+    WriteChartStatus(*this, mouse.m_x, mouse.m_y, f);
+}
+
+void TSFrameMain::PlotKeyUp(wxKeyEvent& event)
+{
+    event.Skip();
+    if (event.GetKeyCode() != WXK_SHIFT)
+        return;
+    // The kit steps the curve, if at all, right after this handler.
+    shiftStep = true;
+    CallAfter([this] { shiftStep = false; });
 }
 
 void TSFrameMain::TimerHintText()
@@ -194,6 +255,9 @@ void TSFrameMain::UpdatePreds()
 
 void TSFrameMain::GraphRefresh()
 {
+    // Refresh redraws, and Series > Deselect has made no curve active: what
+    // the status line said of the active curve no longer holds.
+    ClearStatusIf(chartStatus);
     LoadSettings();
     UpdateGraph();
 }

@@ -36,14 +36,16 @@ void TSFrameMain::OpenFile()
         ShowError(this, wxString::FromUTF8(current_exception_message()));
         return;
     }
-    // A file of another format reads as few values or none: it is never
-    // taken without a word, and one without a value is not taken at all.
-    const std::string note =
-        OpenReadingText(std::string(wxFileName(paths[0]).GetFullName().utf8_str()), reading);
+    // A file of another format reads as few values or none: one without a
+    // value is not taken at all, and one read in part replaces the work on
+    // screen only when the user says so.
+    const std::string file = std::string(wxFileName(paths[0]).GetFullName().utf8_str());
     if (ReadingRefused(reading)) {
-        ShowError(this, wxString::FromUTF8(note));
+        ShowError(this, wxString::FromUTF8(OpenReadingText(file, reading)));
         return;
     }
+    if (reading.stopped && !AskToGoOn(this, wxString::FromUTF8(OpenInPartQuestion(file, reading))))
+        return;
     analyzer.reset();
     SetStatusText(wxEmptyString);
     ClearProgress();
@@ -53,8 +55,6 @@ void TSFrameMain::OpenFile()
     // A view zoomed on the previous series says nothing of this one.
     plot->SetFitOnNewCurve(true);
     ShowSerieAlone(*currentSerieValues);
-    if (!note.empty())
-        ShowWarning(this, wxString::FromUTF8(note));
 }
 
 void TSFrameMain::HelpAbout()

@@ -50,6 +50,26 @@ void TSFrameMain::StartRows()
     rows.gridLeast = SplitterWindow3->GetMinimumPaneSize();
     rows.panesLeast = SplitterWindow3->GetMinimumPaneSize();
     FitRows();
+    FitLeastSize();
+}
+
+void TSFrameMain::FitLeastSize()
+{
+    if (!rows.Started())
+        return;
+    // The widest page, its labels as wide as their texts have made them.
+    Notebook1->InvalidateBestSize();
+    const int width = Notebook1->GetBestSize().x + 2 * SplitterWindow1->GetBorderSize();
+    const int height = std::max(notebookWhole, rows.notebookLeast) + rows.chartLeast + rows.gridLeast +
+                       rows.panesLeast + Overhead(SplitterWindow1) + Overhead(SplitterWindow2) +
+                       Overhead(SplitterWindow3);
+    const wxSize least(width, height);
+    if (least == GetMinClientSize())
+        return;
+    SetMinClientSize(least);
+    const wxSize now = GetClientSize();
+    if (now.x < least.x || now.y < least.y)
+        SetClientSize(wxSize(std::max(now.x, least.x), std::max(now.y, least.y)));
 }
 
 void TSFrameMain::FitRows()

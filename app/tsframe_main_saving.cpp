@@ -30,7 +30,7 @@ bool MakeSavedVariant(TSFrameMain& frame, wexal::SerieInfo& info, const DrawnVar
     const int k = entry.resultIndex;
     if (k < 0 || static_cast<std::size_t>(k) >= info.variantResults.size())
         return false;
-    v = DescribeSavedVariant(info.variantResults[static_cast<std::size_t>(k)], entry.position);
+    v = DescribeSavedVariant(info.variantResults[static_cast<std::size_t>(k)], entry.number());
     v.curve = CurvePoints(frame.plot, entry.curveIndex);
     if (frame.settings->showTrendCycle)
         v.trendCycle = CurvePoints(frame.plot, entry.trendCurveIndex);
@@ -47,8 +47,10 @@ bool AskSaveName(TSFrameMain& frame)
     return true;
 }
 
-void ReportUnwritten(TSFrameMain& frame, const std::vector<std::string>& failed)
+// Says what was written, and in a box what could not be.
+void ReportSaved(TSFrameMain& frame, const std::vector<std::string>& failed)
 {
+    frame.SetStatusText(wxString(SavedFilesText(frame.fileName, failed).c_str(), wxConvFile));
     if (failed.empty())
         return;
     wxString text = "These files could not be written:\n";
@@ -114,7 +116,7 @@ void TSFrameMain::SavePredictions(wxString)
         if (MakeSavedVariant(*this, info, entry, v))
             variants.push_back(v);
     }
-    ReportUnwritten(*this, WriteSavedFiles(fileName, info.serieName, variants, false, trendCycle));
+    ReportSaved(*this, WriteSavedFiles(fileName, info.serieName, variants, false, trendCycle));
 }
 
 void TSFrameMain::SaveSelected(wxString, int a)
@@ -127,5 +129,5 @@ void TSFrameMain::SaveSelected(wxString, int a)
     SavedVariant v;
     if (!entry || !MakeSavedVariant(*this, info, *entry, v))
         return;
-    ReportUnwritten(*this, WriteSavedFiles(fileName, info.serieName, {v}, true, trendCycle));
+    ReportSaved(*this, WriteSavedFiles(fileName, info.serieName, {v}, true, trendCycle));
 }

@@ -18,3 +18,9 @@ void show(wxWindow* parent, const wxString& text, long icon)
 void ShowError(wxWindow* parent, const wxString& text) { show(parent, text, wxICON_ERROR); }
 
 void ShowWarning(wxWindow* parent, const wxString& text) { show(parent, text, wxICON_WARNING); }
+
+bool AskToGoOn(wxWindow* parent, const wxString& text)
+{
+    wxMessageDialog box(parent, text, APP_STR, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return box.ShowModal() == wxID_YES;
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The window's error and warning boxes: a modal message with the window's
-// title as its caption and an OK button. (About has a box of its own.)
+// The window's error and warning boxes and its question: a modal message
+// with the window's title as its caption and an OK button, or Yes and No.
+// (About has a box of its own.)
 
 #include <wx/string.h>
 
@@ -11,3 +12,7 @@ void ShowError(wxWindow* parent, const wxString& text);
 
 // Something happened, with what the user should know about it.
 void ShowWarning(wxWindow* parent, const wxString& text);
+
+// Something may be done, at a cost the user should weigh: true when the
+// answer is Yes; No, the default, leaves things as they are.
+bool AskToGoOn(wxWindow* parent, const wxString& text);

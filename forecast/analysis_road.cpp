@@ -83,9 +83,12 @@ void DataAnalyzer::loadFromFile(std::string name)
     serieComment.clear();
     std::clog << "\nreading data from file ...\n";
     Serie serie;
-    if (!name.empty())
-        LoadSerie(name, serie, serieName, serieComment);
-    else
+    fileRead = false;
+    fileReading = SerieFileReading();
+    if (!name.empty()) {
+        read_serie_file(name, serie, serieName, serieComment, fileReading);
+        fileRead = true;
+    } else
         serie = Serie(serieValues);
     std::clog << "serie name: " << serieName << "\n";
     std::clog << "comment: " << serieComment << "\n";

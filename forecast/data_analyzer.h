@@ -10,6 +10,7 @@
 #include "forecast/predictor.h"
 #include "forecast/serie.h"
 #include "forecast/serie_analyzer.h"
+#include "forecast/serie_file.h"
 #include "forecast/serie_info.h"
 #include "forecast/settings.h"
 #include "forecast/variable_array.h"
@@ -93,6 +94,10 @@ class DataAnalyzer
     std::string fileName;
     std::string serieName;
     std::string serieComment;
+    // Where the reading of the file analysed last ended; fileRead is false
+    // until a file has been read (or when it could not be).
+    SerieFileReading fileReading;
+    bool fileRead = false;
     // The threads analyze judges the variants on: the machine's hardware
     // concurrency. The results do not depend on it.
     unsigned threads;

@@ -168,15 +168,160 @@ TEST(BatchRun, AMissingFileIsAFailureToo)
               "These files of the batch failed:\n\n/nonexistent/kelvaro/none.txt: " + failures[0].reason);
 }
 
+BatchSummary Summary(const std::vector<BatchFailure>& failures, const std::vector<std::string>& notes)
+{
+    BatchSummary s;
+    s.chosen = s.done = 3;
+    s.analysed = {"x.txt", "y.txt"};
+    s.lastFile = "b.txt";
+    s.statsPath = "/d/stats.txt";
+    s.failures = failures;
+    s.notes = notes;
+    return s;
+}
+
 TEST(BatchRun, TheClosingTextListsFailuresThenNotes)
 {
     const std::vector<BatchFailure> none, failed = {{"a.txt", "No serie data"}};
     const std::vector<std::string> noNotes, notes = {"Only 1 value was read from \"b.txt\".", "N2."};
-    EXPECT_EQ(BatchClosingText(none, noNotes), "");
-    EXPECT_EQ(BatchClosingText(failed, noNotes), BatchFailureText(failed));
-    EXPECT_EQ(BatchClosingText(none, notes),
+    EXPECT_EQ(BatchClosingText(Summary(none, noNotes)), "");
+    EXPECT_EQ(BatchClosingText(Summary(failed, noNotes)), BatchFailureText(failed));
+    EXPECT_EQ(BatchClosingText(Summary(none, notes)),
               "These files were not read to their end:\n\nOnly 1 value was read from \"b.txt\".\nN2.");
-    EXPECT_EQ(BatchClosingText(failed, notes), "These files of the batch failed:\n\na.txt: No serie data\n\n"
-                                               "These files were not read to their end:\n\n"
-                                               "Only 1 value was read from \"b.txt\".\nN2.");
+    EXPECT_EQ(BatchClosingText(Summary(failed, notes)),
+              "These files of the batch failed:\n\na.txt: No serie data\n\n"
+              "These files were not read to their end:\n\n"
+              "Only 1 value was read from \"b.txt\".\nN2.");
+}
+
+TEST(BatchRun, TheClosingWordsNameAStopAndTheStatusLineSaysHowTheBatchEnded)
+{
+    const std::string stop2of5 =
+        "The batch was stopped after file 2 of 5 (b.txt): 3 files were not analysed.";
+    const struct {
+        const char* what;
+        std::size_t chosen, done;
+        std::vector<std::string> analysed;
+        bool stopped, inPart;
+        std::string statsPath;
+        std::vector<std::string> notes;
+        std::string box, status;
+    } cases[] = {
+        {"clean",
+         3,
+         3,
+         {"a.txt", "b.txt", "c.txt"},
+         false,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "Batch done: 3 files analysed (a.txt, b.txt, c.txt); their statistics are in /d/stats.txt."},
+        {"many files are named in part",
+         5,
+         5,
+         {"a", "b", "c", "d", "e"},
+         false,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "Batch done: 5 files analysed (a, b, c and 2 more); their statistics are in /d/stats.txt."},
+        {"one of two failed",
+         2,
+         2,
+         {"a.txt"},
+         false,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "Batch done: 1 of 2 files analysed (a.txt); their statistics are in /d/stats.txt."},
+        {"a stop with a reading note",
+         5,
+         2,
+         {"a.txt", "b.txt"},
+         true,
+         false,
+         "/d/stats.txt",
+         {"Only 3 values."},
+         stop2of5 + "\n\nThese files were not read to their end:\n\nOnly 3 values.",
+         stop2of5 + " 2 of 5 files analysed (a.txt, b.txt); their statistics are in /d/stats.txt."},
+        {"a stop that cut the file short",
+         5,
+         2,
+         {"a.txt", "b.txt"},
+         true,
+         true,
+         "/d/stats.txt",
+         {},
+         "",
+         "The batch was stopped after file 2 of 5 (b.txt), which was analysed in part: 3 files were not "
+         "analysed. 2 of 5 files analysed (a.txt, b.txt); their statistics are in /d/stats.txt."},
+        {"one file left",
+         2,
+         1,
+         {"a.txt"},
+         true,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "The batch was stopped after file 1 of 2 (b.txt): 1 file was not analysed. 1 of 2 files analysed "
+         "(a.txt); their statistics are in /d/stats.txt."},
+        {"a stop seen after the last file changes nothing",
+         2,
+         2,
+         {"a.txt", "b.txt"},
+         true,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "Batch done: 2 files analysed (a.txt, b.txt); their statistics are in /d/stats.txt."},
+        {"nothing analysed",
+         3,
+         3,
+         {},
+         false,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "Batch done: none of the 3 files was analysed; /d/stats.txt holds no line."},
+        {"the one file failed",
+         1,
+         1,
+         {},
+         false,
+         false,
+         "/d/stats.txt",
+         {},
+         "",
+         "Batch done: the file was not analysed; /d/stats.txt holds no line."},
+        {"no statistics file",
+         1,
+         1,
+         {"a.txt"},
+         false,
+         false,
+         "",
+         {},
+         "",
+         "Batch done: 1 file analysed (a.txt); stats.txt could not be created."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BatchSummary s;
+        s.chosen = c.chosen;
+        s.done = c.done;
+        s.analysed = c.analysed;
+        s.stopped = c.stopped;
+        s.stoppedInPart = c.inPart;
+        s.lastFile = "b.txt";
+        s.statsPath = c.statsPath;
+        s.notes = c.notes;
+        EXPECT_EQ(BatchClosingText(s), c.box);
+        EXPECT_EQ(BatchStatusText(s), c.status);
+    }
 }

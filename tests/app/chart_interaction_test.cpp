@@ -7,6 +7,7 @@
 #include <wx/grid.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <cmath>
 #include <functional>
@@ -102,6 +103,100 @@ TEST_F(ChartInteractionTest, ClickingATrendCyclePointActivatesItsVariant)
     // The cursor follows to the variant's point at the clicked index.
     EXPECT_EQ(plot->GetCursorIndex(), 3);
     EXPECT_NE(status.find("data index 2, point (3 32)"), std::string::npos) << status;
+}
+
+TEST_F(ChartInteractionTest, ALoneShiftMovesThePanesTheGridAndTheSaveWithTheActiveCurve)
+{
+    SmallSettings();
+    const std::string series = SeriesFile("air.txt", "AirPassengers", 144);
+    for (const bool trendCycle : {true, false}) {
+        SCOPED_TRACE(trendCycle ? "with trend-cycles" : "without trend-cycles");
+        frame->CheckBox9->SetValue(trendCycle);
+        Open(series);
+        frame->Compute();
+        wx_test::Yield();
+        const int per = trendCycle ? 2 : 1;
+        ASSERT_EQ(plot->GetCurveCount(), 1 + 3 * per);
+        ASSERT_EQ(plot->GetActiveIndex(), -1);
+        wxWindow* area = plot->GetPlotArea();
+        // From none: the series, the three variants (never a trend-cycle),
+        // and round to the series.
+        for (const int a : {0, 1, 1 + per, 1 + 2 * per, 0}) {
+            wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_SHIFT, true);
+            wx_test::SendKey(area, wxEVT_KEY_UP, WXK_SHIFT);
+            wx_test::Yield();
+            ASSERT_EQ(plot->GetActiveIndex(), a);
+            const int number = a == 0 ? 0 : (a - 1) / per + 1;
+            SCOPED_TRACE("variant " + std::to_string(number));
+            EXPECT_NE(Status().find("Active curve index " + std::to_string(a) +
+                                    " , Predictor active number " + std::to_string(number) + " "),
+                      std::string::npos)
+                << Status();
+            const std::string selected = frame->TextCtrl1->GetStringSelection().utf8_string();
+            if (number == 0)
+                EXPECT_EQ(selected, "");
+            else
+                EXPECT_EQ(selected.rfind("No." + std::to_string(number) + " Predictor, ", 0), 0u) << selected;
+            // The grid shows the active curve: the series, or a variant
+            // with its 18 forecasts.
+            EXPECT_EQ(frame->Grid1->GetNumberRows(), number == 0 ? 12 : 14);
+        }
+        // The Save saves what the panes name.
+        wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_SHIFT, true);
+        wx_test::SendKey(area, wxEVT_KEY_UP, WXK_SHIFT);
+        wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_SHIFT, true);
+        wx_test::SendKey(area, wxEVT_KEY_UP, WXK_SHIFT);
+        wx_test::Yield();
+        ASSERT_EQ(plot->GetActiveIndex(), 1 + per);
+        const std::string chosen = folder.file(trendCycle ? "shift-trend" : "shift");
+        files.queue.push_back({chosen});
+        frame->SaveSel();
+        EXPECT_EQ(frame_test::ReadFile(chosen + ".txt").find("selected prediction No.:2, "), 2u)
+            << "after the name line";
+        // Deleted, it leaves nothing active and nothing selected.
+        wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_DELETE);
+        wx_test::Yield();
+        EXPECT_EQ(plot->GetActiveIndex(), -1);
+        EXPECT_EQ(frame->TextCtrl1->GetStringSelection(), "");
+        EXPECT_EQ(Status(), "No.2 Predictor deleted from the chart.");
+    }
+}
+
+TEST_F(ChartInteractionTest, AClickOnTheActiveVariantsTrendCycleKeepsThatVariant)
+{
+    frame->LoadSettings();
+    SevenCurves();
+    plot->SetActiveIndex(3, true);
+    double px, py;
+    Pixel(3, 42, px, py); // point 2 of curve 4, variant 2's trend-cycle
+    Click(wxPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))));
+    EXPECT_EQ(plot->GetActiveIndex(), 3);
+}
+
+TEST_F(ChartInteractionTest, DeselectAndARedrawTakeTheActiveCurvesStatusAway)
+{
+    SmallSettings();
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    frame->Compute();
+    wx_test::Yield();
+    for (const int menu : {static_cast<int>(TSFrame::ID_MENUITEM2), -1}) {
+        plot->SetActiveIndex(3, true);
+        ASSERT_NE(Status().find("Active curve index 3 "), std::string::npos) << Status();
+        if (menu >= 0) {
+            wxCommandEvent deselect(wxEVT_MENU, menu);
+            frame->ProcessWindowEvent(deselect);
+        } else {
+            frame->UpdateGraph(); // every redraw leaves no curve active
+        }
+        wx_test::Yield();
+        EXPECT_EQ(plot->GetActiveIndex(), -1);
+        EXPECT_EQ(Status(), "");
+    }
+    // A text of another kind stays.
+    frame->SetStatusText("Something else.");
+    wxCommandEvent deselect(wxEVT_MENU, TSFrame::ID_MENUITEM2);
+    frame->ProcessWindowEvent(deselect);
+    EXPECT_EQ(Status(), "Something else.");
 }
 
 TEST_F(ChartInteractionTest, ViewChangesAndKitErrorsLeaveTheStatusLine)

@@ -212,7 +212,9 @@ TEST_F(FrameTest, TheProgressLabelsShowTheirWholeTextAfterARelayout)
     frame->endComputation();
     wxStaticText* labels[] = {frame->StaticText9, frame->StaticText12};
     ASSERT_EQ(frame->StaticText9->GetLabel(), "1568/1568");
-    for (const wxSize size : {wxSize(950, 700), wxSize(1150, 800), wxSize(950, 700)}) {
+    for (wxSize size : {wxSize(950, 700), wxSize(1150, 800), wxSize(950, 700)}) {
+        // So long a line widens the window's least size.
+        size.IncTo(frame->GetMinSize());
         ASSERT_TRUE(wx_test::Resize(frame, size));
         frame->Panel2->Layout();
         for (wxStaticText* label : labels) {

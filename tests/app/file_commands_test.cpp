@@ -3,12 +3,14 @@
 
 #include "tests/app/main_frame_fixture.h"
 
+#include <cstring>
 #include <functional>
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
 #include <wx/grid.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -235,7 +237,7 @@ TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
     }
 }
 
-TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndTellsOfOneReadInPart)
+TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPart)
 {
     OpenAndCompute(false);
     // The first bytes of an executable.
@@ -253,65 +255,81 @@ TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndTellsOfOneReadInPart)
     const std::string hint =
         "A series file holds one value a line, written with a decimal comma, such as 112,5.";
     const std::string kept = "The file was not opened.";
+    enum Kind { refused, inPart, whole };
     const struct {
         const char* file;
         std::string content;
-        bool refused;
+        Kind kind;
         std::size_t values;
         std::string message; // empty: no message
     } cases[] = {
-        {"ls", binary, true, 0,
+        {"ls", binary, refused, 0,
          "No value could be read from \"ls\": reading stopped on line 2, at \"@????????#??????\".\n" + kept +
              "\n\n" + hint},
-        {"words.txt", "Sales\nJanuary\nFebruary\n", true, 0,
+        {"words.txt", "Sales\nJanuary\nFebruary\n", refused, 0,
          "No value could be read from \"words.txt\": reading stopped on line 2, at \"January\".\n" + kept +
              "\n\n" + hint},
-        {"name.txt", "Sales\n", true, 0,
+        {"name.txt", "Sales\n", refused, 0,
          "No value could be read from \"name.txt\": it has no value lines.\n" + kept},
-        {"dots.txt", dots, false, 1,
+        {"dots.txt", dots, inPart, 1,
          "Only 1 value was read from \"dots.txt\": reading stopped on line 2, at \".5\" in \"112.5\".\n\n" +
-             hint},
-        {"sales.csv", csv, false, 2,
+             hint + "\n\nOpen it anyway?"},
+        {"sales.csv", csv, inPart, 2,
          "Only 2 values were read from \"sales.csv\": reading stopped on line 1, at \";1.5\" in "
          "\"2020-01;1.5\".\n\n" +
-             hint},
+             hint + "\n\nOpen them anyway?"},
         // Refused after a series without results: that series stays.
-        {"words2.txt", "Sales\nJanuary\n", true, 0,
+        {"words2.txt", "Sales\nJanuary\n", refused, 0,
          "No value could be read from \"words2.txt\": reading stopped on line 2, at \"January\".\n" + kept +
              "\n\n" + hint},
-        {"many.txt", many, false, 1000,
+        {"many.txt", many, inPart, 1000,
          "Only the first 1000 values of \"many.txt\" were read, the most a series holds: reading stopped on "
-         "line 1002."},
-        {"good.txt", ReadFile(SeriesFile("good.txt", "Good", 144)), false, 144, ""},
+         "line 1002.\n\nOpen them anyway?"},
+        {"good.txt", ReadFile(SeriesFile("good.txt", "Good", 144)), whole, 144, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
-        const std::string path = folder.write(c.file, c.content);
-        const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
-        const doubleVector* series = currentSerieValues;
-        const std::vector<double> shown = CurveY(plot, 0);
-        const int curves = plot->GetCurveCount();
-        const std::string title = Title();
-        dialogs.shown.clear();
-        Open(path);
-        if (c.message.empty()) {
-            EXPECT_TRUE(dialogs.shown.empty());
-        } else {
-            ASSERT_EQ(dialogs.shown.size(), 1u);
-            EXPECT_EQ(dialogs.shown[0].message, c.message);
-            EXPECT_TRUE(dialogs.shown[0].style & (c.refused ? wxICON_ERROR : wxICON_WARNING));
-        }
-        if (c.refused) {
-            EXPECT_EQ(frame->analyzer.get(), analyzer);
-            EXPECT_EQ(currentSerieValues, series);
-            EXPECT_EQ(CurveY(plot, 0), shown);
-            EXPECT_EQ(plot->GetCurveCount(), curves);
-            EXPECT_EQ(Title(), title);
-        } else {
-            EXPECT_FALSE(frame->analyzer);
-            ASSERT_NE(currentSerieValues, nullptr);
-            EXPECT_EQ(currentSerieValues->size(), c.values);
-            EXPECT_EQ(CurveY(plot, 0).size(), c.values);
+        // A file read in part is asked about: "No" (the default, and what a
+        // closed box gives) keeps everything, "Yes" opens it.
+        const std::vector<int> answers =
+            c.kind == inPart ? std::vector<int>{wxID_OK, wxID_NO, wxID_YES} : std::vector<int>{wxID_OK};
+        for (const int answer : answers) {
+            SCOPED_TRACE(std::string(c.file) + " answered " + std::to_string(answer));
+            const std::string path = folder.write(c.file, c.content);
+            const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
+            const doubleVector* series = currentSerieValues;
+            const std::vector<double> shown = CurveY(plot, 0);
+            const int curves = plot->GetCurveCount();
+            const std::string title = Title();
+            dialogs.shown.clear();
+            dialogs.answers = {answer};
+            Open(path);
+            dialogs.answers.clear();
+            if (c.message.empty()) {
+                EXPECT_TRUE(dialogs.shown.empty());
+            } else {
+                ASSERT_EQ(dialogs.shown.size(), 1u);
+                EXPECT_EQ(dialogs.shown[0].message, c.message);
+                const long style = dialogs.shown[0].style;
+                if (c.kind == refused) {
+                    EXPECT_TRUE(style & wxICON_ERROR);
+                } else {
+                    EXPECT_TRUE(style & wxICON_WARNING);
+                    EXPECT_TRUE(style & wxYES_NO);
+                    EXPECT_TRUE(style & wxNO_DEFAULT);
+                }
+            }
+            if (c.kind == refused || (c.kind == inPart && answer != wxID_YES)) {
+                EXPECT_EQ(frame->analyzer.get(), analyzer);
+                EXPECT_EQ(currentSerieValues, series);
+                EXPECT_EQ(CurveY(plot, 0), shown);
+                EXPECT_EQ(plot->GetCurveCount(), curves);
+                EXPECT_EQ(Title(), title);
+            } else {
+                EXPECT_FALSE(frame->analyzer);
+                ASSERT_NE(currentSerieValues, nullptr);
+                EXPECT_EQ(currentSerieValues->size(), c.values);
+                EXPECT_EQ(CurveY(plot, 0).size(), c.values);
+            }
         }
     }
 }
@@ -412,24 +430,99 @@ TEST_F(FileCommandsTest, SaveAllWritesWhatTheChartShows)
     }
 }
 
-TEST_F(FileCommandsTest, SaveAllInTheSelectedModePairsTheResultDrawnThere)
+TEST_F(FileCommandsTest, UnderChosenNumbersTheSavesAndTheStatusLineCarryEachVariantsOwnNumber)
 {
-    OpenAndCompute(true);
-    frame->CheckBox6->SetValue(true); // "Predictors (selected)"
-    frame->SpinCtrl3->SetValue(3);
-    frame->SpinCtrl5->SetValue(0);
-    frame->SpinCtrl17->SetValue(1);
-    frame->UpdatePreds();
-    ASSERT_EQ(plot->GetCurveCount(), 5);
-    files.queue.push_back({folder.file("sel")});
+    const struct {
+        const char* what;
+        std::vector<int> chosen; // the View page's five numbers, 0 for none
+        bool trendCycle;
+        int deleted; // a drawn position deleted from the chart first, 0 for none
+    } cases[] = {
+        {"two", {3, 0, 1, 0, 0}, false, 0},           {"three with trend-cycles", {5, 1, 3, 0, 0}, true, 0},
+        {"five", {2, 7, 1, 12, 4}, false, 0},         {"five with trend-cycles", {2, 7, 1, 12, 4}, true, 0},
+        {"after a delete", {4, 2, 9, 0, 0}, true, 2},
+    };
+    OpenAndCompute(false);
+    const std::vector<wexal::AnalyseInfo>& results = frame->analyzer->analysedSeries.front().variantResults;
+    ASSERT_GE(results.size(), 12u);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->CheckBox9->SetValue(c.trendCycle);
+        frame->CheckBox6->SetValue(true); // "Predictors (selected)"
+        wxSpinCtrl* spins[] = {frame->SpinCtrl3, frame->SpinCtrl5, frame->SpinCtrl17, frame->SpinCtrl18,
+                               frame->SpinCtrl19};
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < 5; ++i) {
+            spins[i]->SetValue(c.chosen[i]);
+            if (c.chosen[i] != 0)
+                numbers.push_back(c.chosen[i]);
+        }
+        frame->UpdatePreds();
+        const int perVariant = c.trendCycle ? 2 : 1;
+        if (c.deleted) {
+            plot->SetActiveIndex(1 + (c.deleted - 1) * perVariant, false);
+            wx_test::SendKey(plot->GetPlotArea(), wxEVT_KEY_DOWN, WXK_DELETE);
+            wx_test::Yield();
+            numbers.erase(numbers.begin() + (c.deleted - 1));
+        }
+        ASSERT_EQ(plot->GetCurveCount(), 1 + perVariant * static_cast<int>(numbers.size()));
+
+        const std::string all = folder.file("all" + std::to_string(n++));
+        files.queue.push_back({all});
+        frame->SaveAll();
+        const std::vector<ReportEntry> entries = ParseReport(Lines(ReadFile(all + ".txt")), 1);
+        ASSERT_EQ(entries.size(), numbers.size());
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            const int number = numbers[k];
+            std::ostringstream head;
+            head.imbue(std::locale::classic());
+            head << "Prediction No.:" << number << ", " << ResultName(number - 1)
+                 << ", validation error: " << results[static_cast<std::size_t>(number - 1)].validationError
+                 << ", testing error: -1, ";
+            EXPECT_EQ(entries[k].head.rfind(head.str(), 0), 0u) << entries[k].head;
+            const int curve = 1 + static_cast<int>(k) * perVariant;
+            ExpectSameValues(entries[k].values, CurveY(plot, curve));
+            if (c.trendCycle)
+                ExpectSameValues(entries[k].trend, CurveY(plot, curve + 1));
+
+            // Made active (here as by the Shift key), it names its number.
+            plot->SetActiveIndex(-1, false);
+            plot->SetActiveIndex(curve + perVariant - 1, true);
+            EXPECT_NE(Status().find("Active curve index " + std::to_string(curve) +
+                                    " , Predictor active number " + std::to_string(number) + " "),
+                      std::string::npos)
+                << Status();
+            EXPECT_EQ(frame->TextCtrl1->GetStringSelection().utf8_string().rfind(
+                          "No." + std::to_string(number) + " Predictor, ", 0),
+                      0u);
+            const std::string one = folder.file("one" + std::to_string(n++));
+            files.queue.push_back({one});
+            frame->SaveSel();
+            const std::vector<ReportEntry> sel = ParseReport(Lines(ReadFile(one + ".txt")), 1);
+            ASSERT_EQ(sel.size(), 1u);
+            EXPECT_EQ(sel[0].info,
+                      "selected prediction No.:" + entries[k].info.substr(std::strlen("Prediction No.:")));
+            EXPECT_EQ(sel[0].values, entries[k].values);
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, ASaveThatWroteItsFilesSaysSo)
+{
+    OpenAndCompute(false);
+    const std::string chosen = folder.file("out");
+    files.queue.push_back({chosen});
     frame->SaveAll();
-    const std::vector<ReportEntry> entries = ParseReport(Lines(ReadFile(folder.file("sel.txt"))), 1);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].head.rfind("Prediction No.:1, " + ResultName(2) + ", ", 0), 0u) << entries[0].head;
-    EXPECT_EQ(entries[1].head.rfind("Prediction No.:2, " + ResultName(0) + ", ", 0), 0u) << entries[1].head;
-    ExpectSameValues(entries[0].values, CurveY(plot, 1));
-    ExpectSameValues(entries[1].values, CurveY(plot, 3));
-    ExpectSameValues(entries[1].trend, CurveY(plot, 4));
+    EXPECT_EQ(Status(), "Saved \"" + chosen + ".txt\", with its \"_plain.txt\" and \"_table.txt\" files.");
+    plot->SetActiveIndex(2, false);
+    // The plain file cannot be created: the others are written, and said so.
+    std::filesystem::create_directory(chosen + "2.txt_plain.txt");
+    files.queue.push_back({chosen + "2"});
+    frame->SaveSel();
+    EXPECT_EQ(Status(), "Saved \"" + chosen + "2.txt\" (2 of the 3 files).");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].message.find("could not be written"), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, SaveSelectedWritesTheActiveVariant)

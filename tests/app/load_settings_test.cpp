@@ -171,23 +171,26 @@ TEST(LoadSettings, ShownCountFollowsTheChosenNumbersOrTheVisibleCount)
 TEST(LoadSettings, AFillDuringARunKeepsTheStopFlag)
 {
     const struct {
-        const char* button;
+        bool running;
         bool before;
         bool after;
     } cases[] = {
-        {"Stop", true, true},     // a fill inside the run's event loop keeps "Stop"
-        {"Stop", false, false},   // and sets nothing
-        {"Compute", true, false}, // idle: the flag starts clear
-        {"Compute", false, false},
+        {true, true, true},   // a fill inside the run's event loop keeps "Stop"
+        {true, false, false}, // and sets nothing
+        {false, true, false}, // idle: the flag starts clear
+        {false, false, false},
     };
     MainFrameGuard g;
     TSFrameMain& f = *g.frame;
     for (const auto& c : cases) {
-        f.Button5->SetLabel(c.button);
+        f.running = c.running;
+        // The button's label follows the state, never the other way round.
+        f.Button5->SetLabel(c.running ? "Compute" : "Stop");
         f.settings->stopRequested = c.before;
         f.LoadSettings();
-        EXPECT_EQ(f.settings->stopRequested, c.after) << c.button << " " << c.before;
+        EXPECT_EQ(f.settings->stopRequested, c.after) << c.running << " " << c.before;
     }
+    f.running = false;
 }
 
 } // namespace

@@ -52,8 +52,8 @@ class FileAnswers : public FileChoiceAnswerer
     std::vector<long> styles;
 };
 
-// Records every modal dialog's message and caption and closes it with OK
-// without showing it.
+// Records every modal dialog's message and caption and closes it without
+// showing it: with the next queued answer, OK when none is queued.
 class DialogRecorder : public wxModalDialogHook
 {
   public:
@@ -73,11 +73,16 @@ class DialogRecorder : public wxModalDialogHook
             s.style = box->GetMessageDialogStyle();
         }
         shown.push_back(s);
-        return wxID_OK;
+        if (answers.empty())
+            return wxID_OK;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
     }
 
   public:
     std::vector<Shown> shown;
+    std::deque<int> answers;
 };
 
 inline std::string ReadFile(const std::string& p)

@@ -4,11 +4,18 @@
 
 #include "tests/app/main_frame_fixture.h"
 
+#include <wx/button.h>
+#include <wx/gauge.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/spinctrl.h>
 #include <wx/splitter.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -40,11 +47,14 @@ class WindowRowsTest : public MainFrameTest
     }
     int PlotArea() const { return plot->GetPlotArea()->GetSize().y; }
 
-    // The window at its size, once its rows fill it. The frame has its new
-    // size before its client area and rows have theirs, so the wait is for
-    // the client height that the size gives.
-    Rows At(const wxSize& size)
+    // The window at its size, or at its least size where that is larger,
+    // once its rows fill it. The frame has its new size before its client
+    // area and rows have theirs, so the wait is for the client height that
+    // the size gives.
+    Rows At(const wxSize& asked)
     {
+        const wxSize least = frame->GetMinSize();
+        const wxSize size(std::max(asked.x, least.x), std::max(asked.y, least.y));
         if (decorations < 0)
             decorations = frame->GetSize().y - frame->GetClientSize().y;
         EXPECT_TRUE(wx_test::Resize(frame, size)) << size.x << " x " << size.y;
@@ -98,14 +108,68 @@ TEST_F(WindowRowsTest, TheChartKeepsAUsablePlotAreaInASmallWindow)
     }
 }
 
+// Every control of the "Global" page lies whole inside the page, none over
+// another.
+void ExpectGlobalPageWhole(const TSFrameMain& f)
+{
+    const wxRect page(wxPoint(0, 0), f.Panel2->GetClientSize());
+    const std::vector<const wxWindow*> controls = {
+        f.SpinCtrl14,  f.SpinCtrl15,   f.SpinCtrl16,   f.Button1,  f.Button2,
+        f.Button3,     f.Button4,      f.Button5,      f.Gauge1,   f.StaticText10,
+        f.StaticText9, f.StaticText11, f.StaticText12, f.TextCtrl3};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const wxWindow* c = controls[i];
+        const wxRect r = c->GetRect();
+        SCOPED_TRACE(c->GetName().utf8_string() + " " + c->GetLabel().utf8_string());
+        EXPECT_TRUE(page.Contains(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height << " in "
+                                      << page.width << "x" << page.height;
+        EXPECT_GE(r.width, c->GetEffectiveMinSize().x);
+        EXPECT_GE(r.height, c->GetEffectiveMinSize().y);
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(r.Intersects(controls[j]->GetRect())) << controls[j]->GetName().utf8_string();
+    }
+}
+
+TEST_F(WindowRowsTest, BelowItsLeastSizeTheWindowDoesNotShrinkAndKeepsItsControlsWhole)
+{
+    const wxSize least = frame->GetMinSize();
+    ASSERT_GT(least.x, 600);
+    ASSERT_GT(least.y, 400);
+    ASSERT_LE(least.x, kDefault.x);
+    ASSERT_LE(least.y, kDefault.y);
+    for (const wxSize asked :
+         {wxSize(600, 400), wxSize(300, 200), wxSize(kDefault.x, 200), wxSize(500, 900)}) {
+        SCOPED_TRACE(std::to_string(asked.x) + " x " + std::to_string(asked.y));
+        const Rows r = At(asked);
+        EXPECT_EQ(frame->GetSize(), wxSize(std::max(asked.x, least.x), std::max(asked.y, least.y)));
+        EXPECT_GE(PlotArea(), 100) << r;
+        EXPECT_GE(r.notebook, frame->Notebook1->GetBestSize().y) << r;
+        ExpectGlobalPageWhole(*frame);
+    }
+
+    // A long progress line widens the page: the window follows, and keeps
+    // the line whole.
+    At(least);
+    frame->startComputation();
+    frame->stopWatch.Start(123456789);
+    frame->settings->setGauge(1567, 1568);
+    frame->endComputation();
+    ASSERT_TRUE(wx_test::RunUntil([&] { return frame->GetSize().x >= frame->GetMinSize().x; }));
+    EXPECT_GT(frame->GetMinSize().x, least.x);
+    At(wxSize(600, 400));
+    EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
+    ExpectGlobalPageWhole(*frame);
+}
+
 TEST_F(WindowRowsTest, ShrinkThenGrowGivesEveryRowItsRoomBack)
 {
     ASSERT_EQ(frame->GetSize(), kDefault);
     const Rows start = Now();
     At(wxSize(600, 400));
     EXPECT_EQ(At(kDefault), start);
-    // So small that the rows go below their least heights.
+    // Asked for less than its least size, the window stays at that size.
     At(wxSize(600, 150));
+    EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
     EXPECT_EQ(At(kDefault), start);
 
     // A little smaller: only the chart gives.

@@ -1,0 +1,22 @@
+#include "app/compute_end_text.h"
+
+#include <algorithm>
+
+int computed_variants(const std::vector<wexal::AnalyseInfo>& results)
+{
+    return static_cast<int>(std::count_if(results.begin(), results.end(), [](const wexal::AnalyseInfo& r) {
+        return wexal::computed(r.validationError);
+    }));
+}
+
+std::string StoppedComputeText(int computed, int total)
+{
+    return "Stopped: " + std::to_string(computed) + " of " + std::to_string(total) +
+           " variants computed; the best of those are shown.";
+}
+
+std::string UnrankedText()
+{
+    return "Validation set 0: with no validation values the variants are not ranked and are shown in list "
+           "order.";
+}
