@@ -183,9 +183,44 @@ TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFilesEndsTheBatchAfterIt)
         EXPECT_EQ(firstReport.find("validation error: -1,"), std::string::npos);
         EXPECT_EQ(secondReport.find("validation error: -1,") != std::string::npos, c.secondInPart);
         EXPECT_TRUE(dialogs.shown.empty());
+        // The status line names the stop, where it came and what it left.
+        EXPECT_EQ(Status(), std::string("The batch was stopped after file 2 of 3 (second.txt)") +
+                                (c.secondInPart ? ", which was analysed in part" : "") +
+                                ": 1 file was not analysed. 2 of 3 files analysed (first.txt, second.txt); "
+                                "their statistics are in " +
+                                folder.file("stats.txt") + ".");
         EXPECT_EQ(Label(), "Compute");
         EXPECT_FALSE(frame->settings->stopRequested);
     }
+}
+
+TEST_F(BatchWindowTest, ACleanBatchEndsWithAStatusLineAndAStoppedOneSaysSoInItsMessage)
+{
+    const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
+    const std::string second = SeriesFile("second.txt", "Second", 120);
+    files.queue.push_back({air, second});
+    frame->BatchProcess();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(Status(), "Batch done: 2 files analysed (air.txt, second.txt); their statistics are in " +
+                            folder.file("stats.txt") + ".");
+
+    // Stopped while the file read in part is analysed: the message that
+    // lists its note names the stop first.
+    const std::string tail = SeriesFile("tail.txt", "Tail", 96);
+    std::ofstream(tail, std::ios::app) << "12.5\n13,5\n";
+    TriggerLog trigger("serie name: Tail", [this] { frame->Compute(); });
+    std::streambuf* before = std::clog.rdbuf(&trigger);
+    files.queue.push_back(
+        {air, tail, second, SeriesFile("fourth.txt", "Fourth", 96), SeriesFile("fifth.txt", "Fifth", 96)});
+    frame->BatchProcess();
+    std::clog.rdbuf(before);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(
+        dialogs.shown[0].message,
+        "The batch was stopped after file 2 of 5 (tail.txt), which was analysed in part: 3 files were not "
+        "analysed.\n\nThese files were not read to their end:\n\n"
+        "Only 97 values were read from \"tail.txt\": reading stopped on line 98, at \".5\" in \"12.5\".");
+    EXPECT_EQ(Status().rfind("The batch was stopped after file 2 of 5 (tail.txt)", 0), 0u) << Status();
 }
 
 TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailures)
@@ -207,6 +242,23 @@ TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailure
               "These files were not read to their end:\n\n"
               "Only 97 values were read from \"tail.txt\": reading stopped on line 98, "
               "at \".5\" in \"12.5\".");
+}
+
+TEST_F(BatchWindowTest, AFileIsReadOnceAndItsNoteIsThatOfTheReadingAnalysed)
+{
+    const std::string tail = SeriesFile("tail.txt", "Tail", 96);
+    std::ofstream(tail, std::ios::app) << "12.5\n13,5\n";
+    // Once the analysis has read the file, it is made whole: a second
+    // reading would find nothing to say.
+    TriggerLog trigger("serie name: Tail", [&] { std::ofstream(tail) << "Tail\n1\n2\n"; });
+    std::streambuf* before = std::clog.rdbuf(&trigger);
+    files.queue.push_back({tail});
+    frame->BatchProcess();
+    std::clog.rdbuf(before);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message, "These files were not read to their end:\n\n"
+                                        "Only 97 values were read from \"tail.txt\": reading stopped on line "
+                                        "98, at \".5\" in \"12.5\".");
 }
 
 TEST_F(BatchWindowTest, ASecondFolderGetsItsOwnStatistics)

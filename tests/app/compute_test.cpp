@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include <wx/app.h>
 #include <wx/gauge.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "app/plot_ctrl_custom.h"
 #include "app/stream_redirector.h"
@@ -49,7 +52,7 @@ TimeLine parse_time_line(const std::string& text)
     return t;
 }
 
-// A click on the Compute button as the toolkit queues it.
+// A click on a button as the toolkit queues it.
 void queue_click(wxButton* button)
 {
     auto* event = new wxCommandEvent(wxEVT_BUTTON, button->GetId());
@@ -126,6 +129,107 @@ TEST_F(FrameTest, QueuedStopEndsTheRunAfterTheCurrentVariant)
     EXPECT_EQ(frame->plot->GetCurveCount(), 7);
     EXPECT_GE(results()[0].validationError, 0.0);
     EXPECT_TRUE(frame->TextCtrl1->GetLineText(1).EndsWith("validation error: -1"));
+    // And the user is told that they are partial.
+    EXPECT_EQ(status(), "Stopped: 1 of 8 variants computed; the best of those are shown.");
+}
+
+TEST_F(FrameTest, AWholeRunLeavesNoWordOfAStopAndTakesTheRunningRefusalAway)
+{
+    setSeries(app_test::seasonal_series());
+    // Open, clicked during the run, is refused with a word that holds only
+    // while the run lasts.
+    std::string refusal;
+    frame->settings->stopRequested = false;
+    queue_click(frame->Button5);
+    queue_click(frame->Button1);
+    frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
+        e.Skip();
+        if (e.GetId() == TSFrame::ID_BUTTON1)
+            frame->CallAfter([&] { refusal = status(); });
+    });
+    wxTheApp->ProcessPendingEvents();
+    wx_test::Yield();
+    EXPECT_EQ(refusal, "A computation is running: press Stop, or wait for it to end.");
+    EXPECT_EQ(computed_count(results()), 8);
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(FrameTest, WithoutValidationValuesTheVariantsKeepTheirListOrderAndTheStatusLineSaysSo)
+{
+    for (const int testing : {0, 6}) {
+        SCOPED_TRACE("testing " + std::to_string(testing));
+        frame->SpinCtrl14->SetValue(0); // "Validation set:"
+        frame->SpinCtrl15->SetValue(testing);
+        setSeries(app_test::seasonal_series());
+        frame->Compute();
+        ASSERT_TRUE(frame->analyzer);
+        const std::vector<wexal::AnalyseInfo>& listed = frame->analyzer->globalResults.variantResults;
+        ASSERT_EQ(results().size(), listed.size());
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            EXPECT_EQ(results()[i].predictorName(), listed[i].predictorName()) << i;
+            EXPECT_TRUE(std::isnan(results()[i].validationError)) << i;
+        }
+        EXPECT_TRUE(frame->TextCtrl1->GetLineText(0).StartsWith("No.1 Predictor, name: " +
+                                                                listed[0].predictorName()));
+        EXPECT_EQ(status(), "Validation set 0: with no validation values the variants are not ranked and are "
+                            "shown in list order.");
+        // With validation values the word goes.
+        frame->SpinCtrl14->SetValue(12);
+        frame->Compute();
+        EXPECT_EQ(status(), "");
+    }
+}
+
+TEST_F(FrameTest, AClickThatComesWhileTheRunEndsIsAStopNotANewComputation)
+{
+    setSeries(app_test::seasonal_series());
+    // Queued while the results are drawn, after the run's last turn of the
+    // event loop.
+    bool queued = false;
+    frame->Bind(wxEVT_PLOTCTRL_ADD_CURVE, [&](wxPlotCtrlEvent& e) {
+        e.Skip();
+        if (!queued && e.GetCurveIndex() == 1) {
+            queued = true;
+            queue_click(frame->Button5);
+        }
+    });
+    frame->Compute();
+    ASSERT_TRUE(queued);
+    const wexal::DataAnalyzer* analyzer = frame->analyzer.get();
+    wxTheApp->ProcessPendingEvents();
+    wx_test::Yield();
+    EXPECT_EQ(frame->analyzer.get(), analyzer) << "a new computation replaced the results";
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_EQ(computed_count(results()), 8);
+}
+
+TEST_F(FrameTest, ACloseDuringARunStopsItAndEndsTheMainLoopOnceItHasStopped)
+{
+    setSeries(app_test::seasonal_series());
+    // The run starts from the main loop, and the close waits for its first
+    // turn of the event loop.
+    queue_click(frame->Button5);
+    auto* close = new wxCloseEvent(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close->SetEventObject(frame);
+    close->SetCanVeto(true);
+    frame->GetEventHandler()->QueueEvent(close);
+    // Only a guard: a loop that never ends would hang the test program.
+    bool timedOut = false;
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        timedOut = true;
+        wxTheApp->ExitMainLoop();
+    });
+    guard.StartOnce(60000);
+    wxTheApp->OnRun();
+    guard.Stop();
+    EXPECT_FALSE(timedOut) << "the main loop did not end after the run";
+    ASSERT_TRUE(frame->analyzer);
+    ASSERT_EQ(frame->analyzer->analysedSeries.size(), 1u);
+    EXPECT_LT(computed_count(results()), 8) << "the close did not stop the run";
+    EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
+    EXPECT_TRUE(frame->IsShown()) << "the window goes with the application, not before";
 }
 
 TEST_F(FrameTest, ComputeWithoutASeriesReplacesTheAnalyserAndDrawsNothing)

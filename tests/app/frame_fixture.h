@@ -18,6 +18,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
+#include <wx/statusbr.h>
 
 #include "app/tsframe_main.h"
 #include "tests/support/stream_capture.h"
@@ -111,6 +112,8 @@ class FrameTest : public ::testing::Test
         frame->LoadSettings();
         frame->UpdateGraph();
     }
+
+    std::string status() const { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); }
 
     std::vector<wexal::AnalyseInfo>& results()
     {

@@ -368,6 +368,32 @@ TEST_F(AnalysisRoad, WhenTheLearningCannotWorkTheMessageSaysWhatTheSeriesLacks)
     }
 }
 
+TEST_F(AnalysisRoad, KeepsWhereTheReadingOfItsFileEnded)
+{
+    DataAnalyzer a(&settings, 12);
+    addStandardVariants(a);
+    // Read in part: the values before the words are analysed.
+    const std::string part = writeSeries("part.txt", std::string(salesFile) + "total\n6\n");
+    a.analyze(part);
+    EXPECT_TRUE(a.fileRead);
+    EXPECT_EQ(a.fileReading.values, 8u);
+    EXPECT_TRUE(a.fileReading.stopped);
+    EXPECT_EQ(a.fileReading.line, 10u);
+    EXPECT_EQ(a.fileReading.text, "total");
+
+    a.analyze(writeSeries("sales.txt", salesFile));
+    EXPECT_TRUE(a.fileRead);
+    EXPECT_EQ(a.fileReading.values, 8u);
+    EXPECT_FALSE(a.fileReading.stopped);
+
+    // Values handed over, or a file that cannot be read, leave no reading.
+    a.serieValues = doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
+    a.analyze("");
+    EXPECT_FALSE(a.fileRead);
+    EXPECT_THROW(a.analyze((dir / "none.txt").string()), std::runtime_error);
+    EXPECT_FALSE(a.fileRead);
+}
+
 TEST_F(AnalysisRoad, ASeriesWithoutValuesSaysSo)
 {
     settings.nValidation = 0;
