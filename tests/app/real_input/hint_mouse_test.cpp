@@ -28,12 +28,12 @@ class HintMouseTest : public ::testing::Test
     {
         frame = new TSFrameMain(nullptr);
         frame->Show();
-        ASSERT_TRUE(wx_test::RunUntil([this] { return frame->IsShownOnScreen(); }));
-        // Inside the smallest screen of a test server, with room beside it.
-        frame->SetSize(0, 0, 600, 440);
-        ASSERT_TRUE(wx_test::RunUntil([this] {
-            return frame->GetScreenPosition() == wxPoint(0, 0) && frame->GetSize() == wxSize(600, 440);
-        }));
+        ASSERT_TRUE(wx_test::RunUntil([this] { return frame->IsShownOnScreen() && frame->rows.Started(); }));
+        // At its least size in the screen's corner, with room beside it.
+        const wxSize least = frame->GetMinSize();
+        frame->SetSize(0, 0, least.x, least.y);
+        ASSERT_TRUE(wx_test::RunUntil(
+            [&] { return frame->GetScreenPosition() == wxPoint(0, 0) && frame->GetSize() == least; }));
         plot = frame->plot;
         plot->AddCurve(new wxPlotData({1, 2, 3}, {0, 50, 100}), false, false);
         plot->AddCurve(new wxPlotData({1, 2, 3}, {100, 20, 0}), false, false);
