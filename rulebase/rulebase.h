@@ -178,6 +178,9 @@ class CRuleBase
     // No variables, no rules and no inference method.
     CRuleBase();
     // Reads the rule-base text file at path; the base is named after path.
+    // Keys count only where a line begins (after blanks) and outside the
+    // comment block, from the first "!COMMENT!" that begins a line to the
+    // first "!END_COMMENT!" after it, which holds the description.
     // A file that cannot be read or is malformed throws ESyntax* (an
     // ESyntaxRB* when cells do not parse, its rule base then null) and no
     // rule base is made.
@@ -308,11 +311,29 @@ class CRuleBase
 
     // Text file (rulebase_file.cpp).
     // Writes the base to path (created or truncated): 0, or -1 when the file
-    // cannot be opened or written.
+    // cannot be opened or written. A base that would not read back as it is
+    // throws std::invalid_argument ("Cannot save the rule base: ..." saying
+    // what and why) before the file is opened, so nothing is written:
+    // - a description that holds "!END_COMMENT!", or begins or ends with a
+    //   carriage return (read as part of the line break around it);
+    // - a variable name that is empty, begins with a blank, or holds a ','
+    //   or a line break (the reader skips the blanks after "name=" and ends
+    //   the name at either);
+    // - a name of a user term that the block writes when it holds a ',' or
+    //   a line break, ends with a blank, begins with one (but the first
+    //   name), or is empty (but the first of several);
+    // - a cell text that is empty, or holds a '"' or a line break;
+    // - triang settings whose user terms do not begin with the triangles of
+    //   their context, which the reader makes again: only the terms after
+    //   those are written.
     int savetofile(char* path);
-    // Writes the base to f and closes it: 0, or -1 when a write failed.
+    // Writes the base to f and closes it: 0, or -1 when a write failed. A
+    // base that savetofile refuses throws the same, f closed and written to
+    // by nothing.
     int save(FILE* f);
-    // Writes the block of antecedent (side 0) or succedent (side 1) n. Returns 0.
+    // Writes the block of antecedent (side 0) or succedent (side 1) n.
+    // Returns 0. Throws as savetofile, writing nothing, for a name of the
+    // block that would not read back.
     int writeFVar(FILE* f, int side, int n);
     // The key of the first table row holding the method; "" when none does.
     static const char* getInfName(TInfMethod fn);

@@ -4,8 +4,12 @@
 // The reader takes files from users and other programs, so every search
 // stays inside the text it belongs to: each variable block and each
 // user-term block is read from its own copy, and nothing that a file holds
-// reaches an assertion.
+// reaches an assertion. A key counts only where a line begins, after
+// blanks, and never inside the comment block, so that free text (the
+// description, a name, a cell) cannot pass for one. The writer refuses
+// what would read back otherwise.
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -14,7 +18,9 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuzzy/classic_number.h"
@@ -73,12 +79,63 @@ string::size_type valueAt(const string& text, string::size_type pos, const char*
     return pos;
 }
 
-// The position of the value of key in text; npos without the key.
-string::size_type findValue(const string& text, const char* key)
+// A text in which keys are sought: only where a line begins, after blanks,
+// and outside the comment block.
+class KeyText
 {
-    const string::size_type pos = text.find(key);
-    return pos == npos ? npos : valueAt(text, pos, key);
-}
+  public:
+    // startsLine: whether the text's first character begins a line of the
+    // file (a block's text begins behind its marker). [skipBegin, skipEnd):
+    // the comment block in the text's own positions, if it has one.
+    KeyText(const string& text, bool startsLine, string::size_type skipBegin = npos,
+            string::size_type skipEnd = npos)
+        : m_text(text), m_startsLine(startsLine), m_skipBegin(skipBegin), m_skipEnd(skipEnd)
+    {
+    }
+
+    // The first key at or after from; npos for none.
+    string::size_type find(const char* key, string::size_type from = 0) const
+    {
+        for (string::size_type at = m_text.find(key, from); at != npos; at = m_text.find(key, at + 1))
+            if (!(at >= m_skipBegin && at < m_skipEnd) && beginsLine(at))
+                return at;
+        return npos;
+    }
+
+    // The position of the key's value; npos without the key.
+    string::size_type findValue(const char* key) const
+    {
+        const string::size_type pos = find(key);
+        return pos == npos ? npos : valueAt(m_text, pos, key);
+    }
+
+    // The same rule over part, the text's piece that begins at offset.
+    KeyText inner(const string& part, string::size_type offset) const
+    {
+        if (m_skipBegin == npos || m_skipEnd <= offset || m_skipBegin >= offset + part.size())
+            return KeyText(part, false);
+        return KeyText(part, false, m_skipBegin > offset ? m_skipBegin - offset : 0, m_skipEnd - offset);
+    }
+
+  private:
+    // Blanks run back from pos to a line break or to a start of a line.
+    bool beginsLine(string::size_type pos) const
+    {
+        for (; pos > 0; --pos) {
+            const char c = m_text[pos - 1];
+            if (isLineBreak(c))
+                return true;
+            if (!isBlank(c))
+                return false;
+        }
+        return m_startsLine;
+    }
+
+    const string& m_text;
+    bool m_startsLine;
+    string::size_type m_skipBegin;
+    string::size_type m_skipEnd;
+};
 
 // An integer as atoi reads it (no digits give 0); false when it does not fit
 // an int.
@@ -218,25 +275,50 @@ bool validBaseParams(const CLinguisticSettings& settings)
     return true;
 }
 
+// Reads one user-term block, its keys sought as in keys.
+void readUserTerm(const KeyText& keys, const string& block, double low, double high,
+                  CBasicSettings* settings);
+
+// Where the comment block of text lies: from the first "!COMMENT!" that
+// begins a line to the end of the first "!END_COMMENT!" after it. npos for
+// both without one, or without its end.
+std::pair<string::size_type, string::size_type> commentBlock(const string& text)
+{
+    static const char begin[] = "!COMMENT!";
+    static const char end[] = "!END_COMMENT!";
+    const string::size_type at = KeyText(text, true).find(begin);
+    if (at == npos)
+        return {npos, npos};
+    const string::size_type endAt = text.find(end, at + std::strlen(begin));
+    if (endAt == npos)
+        return {npos, npos};
+    return {at, endAt + std::strlen(end)};
+}
+
 class FileReader
 {
   public:
-    FileReader(CRuleBase& rb, string text) : m_rb(rb), m_text(std::move(text)) {}
+    FileReader(CRuleBase& rb, string text)
+        : m_rb(rb), m_text(std::move(text)), m_comment(commentBlock(m_text)),
+          m_keys(m_text, true, m_comment.first, m_comment.second)
+    {
+    }
 
     void read();
 
   private:
     int readSide(bool antecedents);
-    // The next begin marker from pos on that is not part of an end marker.
-    string::size_type nextBegin(const char* begin, string::size_type pos) const;
-    void readVariable(const string& block, bool antecedent);
-    void readUserTerms(const string& block, CSettings* settings, double low, double high);
+    void readVariable(const KeyText& keys, const string& block, bool antecedent);
+    void readUserTerms(const KeyText& keys, const string& block, CSettings* settings, double low,
+                       double high);
     void readMethods();
     int requiredInt(const char* key, const char* missing, const char* bad);
     void readRules(int declared);
 
     CRuleBase& m_rb;
     const string m_text;
+    const std::pair<string::size_type, string::size_type> m_comment;
+    const KeyText m_keys;
     // The number of samples of the block read last that set one; before any
     // block sets one, the learning's count.
     int m_lastSamples = wexal::learning_samples;
@@ -244,14 +326,15 @@ class FileReader
 
 void FileReader::read()
 {
-    if (m_text.find("END_RULES") == npos)
+    if (m_keys.find("END_RULES") == npos)
         fail("bad file type");
 
     char* description = nullptr;
-    newstrBetw(description, m_text.c_str(), "!COMMENT!", "!END_COMMENT!", 0);
+    if (m_comment.first != npos)
+        newstrBetw(description, m_text.c_str() + m_comment.first, "!COMMENT!", "!END_COMMENT!", 0);
     m_rb.m_description = description;
 
-    const string::size_type type = findValue(m_text, "TypeOfDescription=");
+    const string::size_type type = m_keys.findValue("TypeOfDescription=");
     m_rb.m_typeOfBase = enums::linguistic;
     if (type != npos) {
         int found = -1;
@@ -268,7 +351,7 @@ void FileReader::read()
 
     readMethods();
 
-    const string::size_type filter = findValue(m_text, "UseFuzzyFilter=");
+    const string::size_type filter = m_keys.findValue("UseFuzzyFilter=");
     const bool useFilter = filter != npos && startsWith(m_text, filter, "true");
 
     static const char badAnt[] = "bad value of NumberOfAntecedentVariables";
@@ -286,16 +369,6 @@ void FileReader::read()
     m_rb.setUseFilter(useFilter);
 }
 
-string::size_type FileReader::nextBegin(const char* begin, string::size_type pos) const
-{
-    for (;;) {
-        pos = m_text.find(begin, pos);
-        if (pos == npos || pos < 4 || m_text.compare(pos - 4, 4, "End_") != 0)
-            return pos;
-        ++pos;
-    }
-}
-
 int FileReader::readSide(bool antecedents)
 {
     const char* begin = antecedents ? "AntVariable" : "SucVariable";
@@ -303,13 +376,13 @@ int FileReader::readSide(bool antecedents)
     string::size_type from = 0;
     int k = 0;
     for (;; ++k) {
-        const string::size_type at = m_text.find(begin, from);
+        const string::size_type at = m_keys.find(begin, from);
         if (at == npos)
             break;
         const string::size_type afterBegin = at + std::strlen(begin);
-        const string::size_type endAt = m_text.find(end, afterBegin);
+        const string::size_type endAt = m_keys.find(end, afterBegin);
         // The end marker of a later block does not close this one.
-        if (endAt == npos || nextBegin(begin, afterBegin) < endAt)
+        if (endAt == npos || m_keys.find(begin, afterBegin) < endAt)
             failMissing(end, m_text.c_str() + at);
         int number = 0;
         if (!readInt(m_text.c_str() + afterBegin, number) || number != k + 1)
@@ -317,27 +390,28 @@ int FileReader::readSide(bool antecedents)
         const string::size_type afterEnd = endAt + std::strlen(end);
         if (!readInt(m_text.c_str() + afterEnd, number) || number != k + 1)
             fail("Variable dont match End_Variable", m_text.c_str() + at);
-        readVariable(m_text.substr(afterBegin, afterEnd - afterBegin), antecedents);
+        const string block = m_text.substr(afterBegin, afterEnd - afterBegin);
+        readVariable(m_keys.inner(block, afterBegin), block, antecedents);
         from = afterEnd;
     }
     return k;
 }
 
-void FileReader::readVariable(const string& block, bool antecedent)
+void FileReader::readVariable(const KeyText& keys, const string& block, bool antecedent)
 {
-    const string::size_type nameAt = findValue(block, "name=");
+    const string::size_type nameAt = keys.findValue("name=");
     if (nameAt == npos)
         failMissing("name");
     const string name = variableNameAt(block, nameAt);
 
-    const string::size_type settingsAt = findValue(block, "settings=");
+    const string::size_type settingsAt = keys.findValue("settings=");
     if (settingsAt == npos)
         failMissing("settings");
     const SettingsKind kind = settingsKind(block, settingsAt);
 
     double low = 0, high = 0;
     if (kind != kindAlias) {
-        const string::size_type contextAt = block.find("context=<");
+        const string::size_type contextAt = keys.find("context=<");
         if (contextAt == npos)
             failMissing("context");
         const char* contextText = block.c_str() + contextAt;
@@ -355,7 +429,7 @@ void FileReader::readVariable(const string& block, bool antecedent)
 
     int samples = 0;
     if (kind == kindLinguistic) {
-        const string::size_type discAt = findValue(block, "discretization=");
+        const string::size_type discAt = keys.findValue("discretization=");
         if (discAt == npos)
             failMissing("discretization");
         if (!readInt(block.c_str() + discAt, samples) || samples < 2 || samples > maxSamples)
@@ -397,7 +471,7 @@ void FileReader::readVariable(const string& block, bool antecedent)
     }
     case kindLinguistic: {
         auto linguistic = std::make_unique<CLinguisticSettings>(low, high);
-        const string::size_type paramsAt = block.find("lingparams=");
+        const string::size_type paramsAt = keys.find("lingparams=");
         if (paramsAt != npos) {
             double p[4];
             if (real2buf(block.c_str() + paramsAt + std::strlen("lingparams="), p, 4) < 4 || !allFinite(p, 4))
@@ -445,10 +519,11 @@ void FileReader::readVariable(const string& block, bool antecedent)
         m_rb.m_sucVars.Add(var.get());
     var.release()->m_settings = owned ? owned.release() : settings;
 
-    readUserTerms(block, settings, low, high);
+    readUserTerms(keys, block, settings, low, high);
 }
 
-void FileReader::readUserTerms(const string& block, CSettings* settings, double low, double high)
+void FileReader::readUserTerms(const KeyText& keys, const string& block, CSettings* settings, double low,
+                               double high)
 {
     if (settings->isLinC())
         return;
@@ -458,22 +533,22 @@ void FileReader::readUserTerms(const string& block, CSettings* settings, double 
     static const char end[] = "End_UserTerm";
     string::size_type from = 0;
     for (;;) {
-        const string::size_type at = block.find(begin, from);
+        const string::size_type at = keys.find(begin, from);
         if (at == npos)
             break;
         const string::size_type textAt = at + std::strlen(begin);
-        const string::size_type endAt = block.find(end, textAt);
+        const string::size_type endAt = keys.find(end, textAt);
         if (endAt == npos)
             failMissing(end, block.c_str() + at);
-        string text = block.substr(textAt, endAt - textAt);
-        addUserTerm(text.data(), 0, low, high, basic);
+        const string text = block.substr(textAt, endAt - textAt);
+        readUserTerm(keys.inner(text, textAt), text, low, high, basic);
         from = endAt + std::strlen(end);
     }
 }
 
 void FileReader::readMethods()
 {
-    const string::size_type inf = findValue(m_text, "InfMethod=");
+    const string::size_type inf = m_keys.findValue("InfMethod=");
     if (inf == npos)
         failMissing("InfMethod");
     const int infRow = methodRow(CRuleBase::m_infTable, infTableSize, m_text, inf);
@@ -486,7 +561,7 @@ void FileReader::readMethods()
         fail("wrong inference method for a given description type", m_text.c_str() + inf);
     m_rb.m_infMethod = CRuleBase::m_infTable[infRow].function;
 
-    const string::size_type def = findValue(m_text, "DefuzzMethod=");
+    const string::size_type def = m_keys.findValue("DefuzzMethod=");
     if (def == npos)
         failMissing("DefuzzMethod");
     const int defRow = methodRow(CRuleBase::m_defTable, defTableSize, m_text, def);
@@ -497,7 +572,7 @@ void FileReader::readMethods()
 
 int FileReader::requiredInt(const char* key, const char* missing, const char* bad)
 {
-    const string::size_type at = findValue(m_text, key);
+    const string::size_type at = m_keys.findValue(key);
     if (at == npos)
         failMissing(missing);
     int value = 0;
@@ -508,7 +583,7 @@ int FileReader::requiredInt(const char* key, const char* missing, const char* ba
 
 void FileReader::readRules(int declared)
 {
-    const string::size_type rulesAt = m_text.find("RULES");
+    const string::size_type rulesAt = m_keys.find("RULES");
     if (rulesAt == npos)
         failMissing("RULES");
     string::size_type p = valueAt(m_text, rulesAt, "RULES");
@@ -612,7 +687,7 @@ int file_position(const CRuleBase& rb, int v) { return v >= 0 ? v : rb.nAntVar()
 string name_read_back(const CRuleBase& rb, int v)
 {
     const string line = string(" name=") + rb.getVarName(v) + "\n settings=";
-    return variableNameAt(line, findValue(line, "name="));
+    return variableNameAt(line, valueAt(line, 1, "name="));
 }
 
 // The variable that an alias naming variable i points to when the block of v
@@ -645,13 +720,198 @@ int alias_in_file(const CRuleBase& rb, CSettings* settings, int v)
     return CRuleBase::noVariable;
 }
 
+bool hasLineBreak(const char* text) { return std::strpbrk(text, "\r\n") != nullptr; }
+
+// Why the reader would not give a description back, null when it would: it
+// ends the comment at the first "!END_COMMENT!" and takes a carriage return
+// next to the line breaks written around the text as part of them.
+const char* description_fault(const char* text)
+{
+    if (std::strstr(text, "!END_COMMENT!"))
+        return "holds \"!END_COMMENT!\"";
+    if (text[0] == '\r')
+        return "begins with a carriage return";
+    if (text[std::strlen(text) - 1] == '\r')
+        return "ends with a carriage return";
+    return nullptr;
+}
+
+// Why the reader would not give a variable name back, null when it would: it
+// skips the blanks after "name=" and ends the name at a ',' or a line break.
+const char* variable_name_fault(const char* name)
+{
+    if (hasLineBreak(name))
+        return "holds a line break";
+    if (!name[0])
+        return "is empty";
+    if (isBlank(name[0]))
+        return "begins with a blank";
+    if (std::strchr(name, ','))
+        return "holds a ','";
+    return nullptr;
+}
+
+// Why the reader would not give name k of a user term's count names back,
+// null when it would: it ends a name at a ',' or a line break, drops the
+// blanks at its end and, after a ',', the blanks and commas before the next
+// one. So an empty name survives only as the first of several.
+const char* term_name_fault(const char* name, int k, int count)
+{
+    if (hasLineBreak(name))
+        return "holds a line break";
+    if (std::strchr(name, ','))
+        return "holds a ','";
+    if (!name[0])
+        return k > 0 || count == 1 ? "is empty" : nullptr;
+    if (isBlank(name[std::strlen(name) - 1]))
+        return "ends with a blank";
+    if (k > 0 && isBlank(name[0]))
+        return "begins with a blank";
+    return nullptr;
+}
+
+// Why the reader would not give a cell text back, null when it would: it
+// takes the text between two double quotes, the second sought from the
+// text's second character on, and the blocks' markers where lines begin.
+const char* cell_fault(const char* text)
+{
+    if (!text || !text[0])
+        return "is empty";
+    if (std::strchr(text, '"'))
+        return "holds a '\"'";
+    if (hasLineBreak(text))
+        return "holds a line break";
+    return nullptr;
+}
+
+int name_count(const CUserTerm& term)
+{
+    int n = 0;
+    while (term.m_names && term.m_names[n])
+        ++n;
+    return n;
+}
+
+bool same_term(const CUserTerm& a, const CUserTerm& b)
+{
+    const int n = name_count(a);
+    if (name_count(b) != n)
+        return false;
+    for (int k = 0; k < n; ++k)
+        if (std::strcmp(a.m_names[k], b.m_names[k]) != 0)
+            return false;
+    const auto* sa = dynamic_cast<const CFuzzyParamSet*>(a.m_element);
+    const auto* sb = dynamic_cast<const CFuzzyParamSet*>(b.m_element);
+    if (!sa || !sb || std::strcmp(sa->getName(), sb->getName()) != 0 || sa->paramCnt() != sb->paramCnt() ||
+        sa->paramCnt() > 6)
+        return false;
+    double pa[6] = {}, pb[6] = {};
+    sa->getParams(pa);
+    sb->getParams(pb);
+    return std::equal(pa, pa + sa->paramCnt(), pb);
+}
+
+// The index of the first user term that the block of settings of this kind
+// writes. The reader builds triang settings with the triangles of their
+// context, which come first since nothing removes a term, so their block
+// writes the terms after those; -1 when the terms do not begin with them,
+// and no block could read back as they are. Linguistic settings write every
+// term, other kinds none.
+int first_written_term(CSettings* settings, const string& kind)
+{
+    auto* basic = dynamic_cast<CBasicSettings*>(settings);
+    if (!basic)
+        return 0;
+    if (kind == "linguistic")
+        return 0;
+    if (kind != "triang")
+        return basic->m_userTerms.GetSize();
+    const TInterval& context = settings->m_mainUniv.getUniverseBounds(0);
+    CTriangSettings built(context.low, context.high);
+    const int n = built.m_userTerms.GetSize();
+    if (basic->m_userTerms.GetSize() < n)
+        return -1;
+    for (int t = 0; t < n; ++t)
+        if (!same_term(*basic->m_userTerms[t], *built.m_userTerms[t]))
+            return -1;
+    return n;
+}
+
+string kind_of(CSettings* settings)
+{
+    char* text = settings->getName();
+    const string kind(text);
+    std::free(text);
+    return kind;
+}
+
+string variable_label(int v)
+{
+    return v >= 0 ? "antecedent " + std::to_string(v + 1)
+                  : "succedent " + std::to_string(CRuleBase::sucNumber(v) + 1);
+}
+
+[[noreturn]] void refuse(const string& what)
+{
+    throw std::invalid_argument("Cannot save the rule base: " + what + ".");
+}
+
+// Refuses the block of variable v when it would not read back as written:
+// its name, and the names of the user terms it writes.
+void check_block(const CRuleBase& rb, int v)
+{
+    const char* name = rb.getVarName(v);
+    if (const char* fault = variable_name_fault(name ? name : ""))
+        refuse("the name of " + variable_label(v) + " " + fault);
+    CSettings* settings = rb.getVarSet(v);
+    if (alias_in_file(rb, settings, v) != CRuleBase::noVariable)
+        return;
+    const int first = first_written_term(settings, kind_of(settings));
+    if (first < 0)
+        refuse("the user terms of " + variable_label(v) +
+               " do not begin with the terms its triang settings are built with");
+    auto* basic = dynamic_cast<CBasicSettings*>(settings);
+    for (int t = first; basic && t < basic->m_userTerms.GetSize(); ++t) {
+        const CUserTerm& term = *basic->m_userTerms[t];
+        const int count = name_count(term);
+        for (int k = 0; k < count; ++k)
+            if (const char* fault = term_name_fault(term.m_names[k], k, count))
+                refuse("name " + std::to_string(k + 1) + " of user term " + std::to_string(t + 1) + " of " +
+                       variable_label(v) + " " + fault);
+    }
+}
+
+// Refuses a base that would not read back as written, before anything is.
+void check_base(const CRuleBase& rb)
+{
+    if (rb.m_description && rb.m_description[0])
+        if (const char* fault = description_fault(rb.m_description))
+            refuse(string("its description ") + fault);
+    for (int i = 0; i < rb.nAntVar(); ++i)
+        check_block(rb, i);
+    for (int j = 0; j < rb.nSucVar(); ++j)
+        check_block(rb, CRuleBase::sucVarIndex(j));
+    for (int r = 0; r < rb.nRules(); ++r) {
+        for (int i = 0; i < rb.nAntVar(); ++i)
+            if (const char* fault = cell_fault(rb.getAntExpression(i, r)))
+                refuse("the text of " + variable_label(i) + " in rule " + std::to_string(r + 1) + " " +
+                       fault);
+        for (int j = 0; j < rb.nSucVar(); ++j)
+            if (const char* fault = cell_fault(rb.getSucExpression(j, r)))
+                refuse("the text of " + variable_label(CRuleBase::sucVarIndex(j)) + " in rule " +
+                       std::to_string(r + 1) + " " + fault);
+    }
+}
+
 } // namespace
 
-int addUserTerm(char* text, int, double low, double high, CBasicSettings* settings)
+namespace
 {
-    const string block(text);
 
-    const string::size_type nameKey = block.find("name=");
+void readUserTerm(const KeyText& keys, const string& block, double low, double high, CBasicSettings* settings)
+{
+    const char* text = block.c_str();
+    const string::size_type nameKey = keys.find("name=");
     if (nameKey == npos)
         failMissing("name", text);
     // The blanks right after the key belong to the first name.
@@ -670,14 +930,14 @@ int addUserTerm(char* text, int, double low, double high, CBasicSettings* settin
             ++p;
     }
 
-    const string::size_type typeAt = findValue(block, "type=");
+    const string::size_type typeAt = keys.findValue("type=");
     if (typeAt == npos)
         failMissing("type", text);
     const int type = fsNameIndex(block.c_str() + typeAt);
     if (type < 0)
         fail("unknown type of fuzzy set ", block.c_str() + typeAt);
 
-    const string::size_type paramsKey = block.find("parameters=");
+    const string::size_type paramsKey = keys.find("parameters=");
     if (paramsKey == npos)
         failMissing("parameters", text);
     const char* paramsText = block.c_str() + paramsKey + std::strlen("parameters=");
@@ -707,6 +967,15 @@ int addUserTerm(char* text, int, double low, double high, CBasicSettings* settin
     list.names = nullptr;
     settings->m_userTerms.Add(term.get());
     term.release();
+}
+
+} // namespace
+
+int addUserTerm(char* text, int, double low, double high, CBasicSettings* settings)
+{
+    const string block(text);
+    // The text begins behind "UserTerm", on that marker's line.
+    readUserTerm(KeyText(block, false), block, low, high, settings);
     return 0;
 }
 
@@ -749,6 +1018,8 @@ const char* CRuleBase::getDefName(TDefuzzMethod fn)
 
 int CRuleBase::savetofile(char* path)
 {
+    // Before the file is opened, so that a refusal leaves it as it was.
+    check_base(*this);
     std::FILE* f = std::fopen(path, "w");
     if (!f)
         return -1;
@@ -758,6 +1029,12 @@ int CRuleBase::savetofile(char* path)
 int CRuleBase::save(std::FILE* f)
 {
     FUZZY_ASSERT(f != nullptr);
+    try {
+        check_base(*this);
+    } catch (...) {
+        std::fclose(f);
+        throw;
+    }
     const char* inf = getInfName(m_infMethod);
     const char* def = getDefName(m_defuzzMethod);
     FUZZY_ASSERT(inf[0] != '\0');
@@ -806,6 +1083,7 @@ int CRuleBase::writeFVar(std::FILE* f, int side, int n)
 {
     const bool antecedent = side == 0;
     const int v = antecedent ? n : sucVarIndex(n);
+    check_block(*this, v);
     const string number = std::to_string(n + 1);
     string out = string(antecedent ? "AntVariable" : "SucVariable") + number + "\n";
     out += string(" name=") + getVarName(v) + "\n";
@@ -815,9 +1093,7 @@ int CRuleBase::writeFVar(std::FILE* f, int side, int n)
     if (alias != noVariable) {
         out += string(" settings=alias(") + getVarName(alias) + ")\n";
     } else {
-        char* kindText = settings->getName();
-        const string kind(kindText);
-        std::free(kindText);
+        const string kind = kind_of(settings);
         out += " settings=" + kind + "\n";
         out += " context=<" + classic_g(getVarContextLow(v)) + "," + classic_g(getVarContextHigh(v)) + ">\n";
         if (kind == "linguistic") {
@@ -827,9 +1103,10 @@ int CRuleBase::writeFVar(std::FILE* f, int side, int n)
             const double params[4] = {linguistic->m_smc2, linguistic->m_mea1, linguistic->m_centOfTerms,
                                       linguistic->m_bic1};
             out += " lingparams=" + classicNumbers(params, 4, " ").substr(1) + "\n";
-            for (int t = 0; t < linguistic->m_userTerms.GetSize(); ++t)
-                out += userTermBlock(*linguistic->m_userTerms[t]);
         }
+        if (auto* basic = dynamic_cast<CBasicSettings*>(settings))
+            for (int t = first_written_term(settings, kind); t < basic->m_userTerms.GetSize(); ++t)
+                out += userTermBlock(*basic->m_userTerms[t]);
     }
     out += string(antecedent ? "End_AntVariable" : "End_SucVariable") + number + "\n\n";
     written(f, out);

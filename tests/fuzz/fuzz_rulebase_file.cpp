@@ -1,7 +1,8 @@
 // The rule-base file reader on arbitrary bytes. A file is read or refused
-// with the engine's syntax error; a base that reads is also written back,
-// read again and asked for an inference, so that what the reader accepts is
-// safe to use.
+// with the engine's syntax error; a base that reads is asked for an
+// inference, so that what the reader accepts is safe to use, and written
+// back: either refused with nothing written, or as a text that, when it
+// reads, writes the very same text again.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,18 @@ void infer(CRuleBase& rb)
     }
 }
 
+std::string text_of(const std::string& path)
+{
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -60,11 +73,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!rb)
         return 0;
     infer(*rb);
-    // What was read must write and read back.
     std::string again = std::string(temp_input_path()) + ".again";
-    if (rb->savetofile(again.data()) != 0)
-        __builtin_trap();
-    readBase(again.c_str());
+    try {
+        if (rb->savetofile(again.data()) != 0)
+            __builtin_trap();
+    } catch (const std::invalid_argument&) {
+        if (std::FILE* f = std::fopen(again.c_str(), "rb")) {
+            std::fclose(f);
+            __builtin_trap();
+        }
+        return 0;
+    }
+    // Bounds and parameters are rounded on the first writing only, so the
+    // second one gives the same text.
+    if (std::unique_ptr<CRuleBase> back = readBase(again.c_str())) {
+        std::string twice = again + "2";
+        if (back->savetofile(twice.data()) != 0 || text_of(again) != text_of(twice))
+            __builtin_trap();
+        std::remove(twice.c_str());
+    }
     std::remove(again.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -111,7 +112,48 @@ class RuleBaseFile : public ::testing::Test
         ASSERT_TRUE(back);
         EXPECT_EQ(saved(*back, "second.rb"), first);
         EXPECT_STREQ(back->m_name, path("first.rb").c_str());
+        expectSameParts(rb, *back);
         expectSameInference(rb, *back);
+    }
+
+    // What the file holds besides the numbers: the header, the names, the
+    // user terms and the rules. An empty description is written as none.
+    static void expectSameParts(const CRuleBase& a, const CRuleBase& b)
+    {
+        auto description = [](const CRuleBase& rb) {
+            return rb.m_description && rb.m_description[0] ? std::string(rb.m_description) : "(none)";
+        };
+        EXPECT_EQ(description(b), description(a));
+        EXPECT_EQ(b.getTypeOfBase(), a.getTypeOfBase());
+        EXPECT_EQ(b.m_useFilter, a.m_useFilter);
+        ASSERT_EQ(b.nAntVar(), a.nAntVar());
+        ASSERT_EQ(b.nSucVar(), a.nSucVar());
+        ASSERT_EQ(b.nRules(), a.nRules());
+        for (int v = a.minVarIndex(); v <= a.maxVarIndex(); ++v) {
+            EXPECT_STREQ(b.getVarName(v), a.getVarName(v)) << "variable " << v;
+            EXPECT_EQ(userTerms(b.getVarSet(v)), userTerms(a.getVarSet(v))) << "variable " << v;
+        }
+        for (int r = 0; r < a.nRules(); ++r) {
+            EXPECT_EQ(b.m_active[r], a.m_active[r]) << "rule " << r;
+            for (int i = 0; i < a.nAntVar(); ++i)
+                EXPECT_STREQ(b.getAntExpression(i, r), a.getAntExpression(i, r)) << "rule " << r;
+            for (int j = 0; j < a.nSucVar(); ++j)
+                EXPECT_STREQ(b.getSucExpression(j, r), a.getSucExpression(j, r)) << "rule " << r;
+        }
+    }
+
+    // Each user term as its names and its set's type, one line per term.
+    static std::vector<std::string> userTerms(CSettings* settings)
+    {
+        std::vector<std::string> terms;
+        auto* basic = dynamic_cast<CBasicSettings*>(settings);
+        for (int t = 0; basic && t < basic->m_userTerms.GetSize(); ++t) {
+            std::string line;
+            for (char** name = basic->m_userTerms[t]->m_names; name && *name; ++name)
+                line += std::string("[") + *name + "]";
+            terms.push_back(line + " " + basic->m_userTerms[t]->m_element->getName());
+        }
+        return terms;
     }
 
     static void expectSameInference(CRuleBase& a, CRuleBase& b)
@@ -725,7 +767,7 @@ TEST_F(RuleBaseFile, TriangAndLincVariablesTakeTheSamplesOfTheBlockReadBefore)
     EXPECT_EQ(back->getVarDisc(0), 301);
 }
 
-TEST_F(RuleBaseFile, UserTermsOfTriangSettingsAreReadButNotWritten)
+TEST_F(RuleBaseFile, UserTermsReadIntoTriangSettingsAreWrittenAfterItsOwnTerms)
 {
     const std::string file =
         "InfMethod=Logical_Deduction\nDefuzzMethod=MOM\nNumberOfAntecedentVariables=2\n"
@@ -748,10 +790,320 @@ TEST_F(RuleBaseFile, UserTermsOfTriangSettingsAreReadButNotWritten)
     EXPECT_STREQ(t->m_userTerms[3]->m_names[0], " odd");
     EXPECT_STREQ(t->m_userTerms[3]->m_names[1], "even");
     EXPECT_STREQ(t->m_userTerms[4]->m_element->getName(), "quadratic");
+    // Both are written in the block of the settings, the triangles that the
+    // reader makes again are not.
     const std::string text = saved(*rb);
-    EXPECT_EQ(text.find("UserTerm"), std::string::npos);
-    // The cells name terms that are no longer there.
-    EXPECT_TRUE(refusal(path("saved.rb")).thrown);
+    EXPECT_NE(
+        text.find("AntVariable1\n name=t\n settings=triang\n context=<0,10>\n"
+                  " UserTerm\n  name= odd, even\n  type=trapezoid\n  parameters= 0 1 2 3\n End_UserTerm\n"
+                  " UserTerm\n  name=other\n  type=quadratic\n  parameters= 0 1 2 3 4 5\n End_UserTerm\n"
+                  "End_AntVariable1\n"),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("name=sm"), std::string::npos) << text;
+    expectRoundTrip(*rb, "read from a file");
+}
+
+TEST_F(RuleBaseFile, ATriangVariablesOwnUserTermsReadBackAsTheRulesUseThem)
+{
+    // Contexts with the three, the seven and none of the built-in
+    // triangles; a term added to each, which the rules use.
+    struct Case {
+        double low, high;
+        int builtIn;
+    } const cases[] = {{0, 10, 3}, {-6, 6, 7}, {2, 6, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + ".." + std::to_string(c.high));
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = LLogInfPreCrisp;
+        auto* t = new CTriangSettings(c.low, c.high);
+        ASSERT_EQ(t->m_userTerms.GetSize(), c.builtIn);
+        const double mid = (c.low + c.high) / 2, quarter = (c.high - c.low) / 4;
+        addUserTermTo(*t, new CFuzzyTriangSet(mid - quarter, mid, mid + quarter, c.low, c.high),
+                      {"mid", "m"});
+        addUserTermTo(*t, new CFuzzyTrapezoidSet(c.low, c.low, mid - quarter, mid, c.low, c.high), {"left"});
+        addVariable(*rb, "t", t, 51, true);
+        addVariable(*rb, "t2", t, 51, true); // an alias writes no terms of its own
+        addVariable(*rb, "y", new CLinguisticSettings(0, 1), 51, false);
+        setRules(*rb,
+                 {{"mid", "left", "me"}, {"left", "not m", "sm"}, {"not left and not mid", "mid", "bi"}});
+        const std::string text = saved(*rb);
+        EXPECT_NE(text.find("  name=mid, m\n  type=triang\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("  name=sm"), std::string::npos) << text;
+        EXPECT_EQ(text.find("  name=ze"), std::string::npos) << text;
+        expectRoundTrip(*rb, "own terms");
+        std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getVarSet(0), back->getVarSet(1));
+        EXPECT_EQ(dynamic_cast<CBasicSettings*>(back->getVarSet(0))->m_userTerms.GetSize(), c.builtIn + 2);
+        // A sub-base copies the terms, the built-in ones included.
+        std::unique_ptr<CRuleBase> sub(rb->createDescriptionFrom(nullptr, nullptr));
+        sub->updateMeanings();
+        expectRoundTrip(*sub, "sub-base");
+    }
+}
+
+namespace
+{
+
+// What the key tables change in a base of two inputs and three rules.
+struct Texts {
+    const char* description = "A base of two inputs";
+    std::vector<const char*> names = {"x", "t", "y"};
+    std::vector<const char*> termNames = {"low"};  // of x's user term
+    std::vector<const char*> triangTermNames = {}; // of a term added to t's; none without
+};
+
+// Each rule fires on inputs of its own, so that a rule lost or a context
+// changed changes some of the outputs.
+std::unique_ptr<CRuleBase> twoInputBase(const Texts& texts)
+{
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    rb->m_description = texts.description ? strdup(texts.description) : nullptr;
+    auto* x = new CLinguisticSettings(0, 10);
+    addUserTermTo(*x, new CFuzzyTriangSet(0, 2, 4, 0, 10), texts.termNames);
+    addVariable(*rb, texts.names[0], x, 51, true);
+    auto* t = new CTriangSettings(0, 10);
+    std::string tMiddle = "me";
+    if (!texts.triangTermNames.empty()) {
+        addUserTermTo(*t, new CFuzzyTriangSet(3, 5, 7, 0, 10), texts.triangTermNames);
+        tMiddle = texts.triangTermNames[0];
+    }
+    addVariable(*rb, texts.names[1], t, 51, true);
+    addVariable(*rb, texts.names[2], new CLinguisticSettings(0, 1), 51, false);
+    const std::string xLow = texts.termNames.empty() ? "sm" : texts.termNames.back();
+    setRules(*rb, {{xLow, "sm", "sm"}, {"me", tMiddle, "ml me"}, {"ve bi", "bi", "bi"}});
+    return rb;
+}
+
+} // namespace
+
+TEST_F(RuleBaseFile, DescriptionsHoldingKeysReadBackAsSaved)
+{
+    // Every key the reader looks for, inside a line and where a line begins.
+    const char* const descriptions[] = {
+        "NumberOfRules=1 were kept",
+        "UseFuzzyFilter=true is for later",
+        "context=<0,1000> in the raw data",
+        "x has name=speed and settings=triang",
+        "Learned RULES; see END_RULES",
+        "InfMethod=Fuzzy_Approximation was tried first",
+        "DefuzzMethod=ModifiedCOG looked worse",
+        "NumberOfAntecedentVariables=1 was too few",
+        "TypeOfDescription=takagi_sugeno next",
+        "AntVariable1 is x, End_AntVariable1",
+        "Keys where lines begin:\nNumberOfRules=1\nUseFuzzyFilter=true\nTypeOfDescription=singleton\n"
+        "InfMethod=Fuzzy_Approximation\nDefuzzMethod=MOM\nNumberOfAntecedentVariables=1\n"
+        "NumberOfSuccedentVariables=2",
+        "AntVariable1\n name=speed\n settings=triang\n context=<0,1000>\nEnd_AntVariable1",
+        "SucVariable1\n name=z\n settings=linguistic\n context=<5,6>\n discretization=3\n"
+        " lingparams=0.1 0.2 0.3 0.4\nEnd_SucVariable1",
+        "AntVariable2\n name=t\n settings=alias(x)\nEnd_AntVariable2",
+        " UserTerm\n  name=low\n  type=gaussian\n  parameters= 1 2 3 4\n End_UserTerm",
+        "type=trapezoid\nparameters= 0 1 2 3\nname=q",
+        "RULES\n \"bi\" \"bi\" | \"sm\"\nEND_RULES",
+        "\tRULES indented\n   END_RULES",
+        "!COMMENT! nested !COMMENT!\nis text too",
+        "; not a rule\n# nor this",
+    };
+    for (const char* description : descriptions) {
+        Texts texts;
+        texts.description = description;
+        std::unique_ptr<CRuleBase> rb = twoInputBase(texts);
+        expectRoundTrip(*rb, description);
+    }
+}
+
+TEST_F(RuleBaseFile, NamesHoldingKeysReadBackAsSaved)
+{
+    struct Case {
+        const char* label;
+        Texts texts;
+    };
+    auto names = [](const char* x, const char* t, const char* y) {
+        Texts texts;
+        texts.names = {x, t, y};
+        return texts;
+    };
+    auto terms = [](std::vector<const char*> xTerm, std::vector<const char*> tTerm = {}) {
+        Texts texts;
+        texts.termNames = xTerm;
+        texts.triangTermNames = tTerm;
+        return texts;
+    };
+    Texts bare = names("!COMMENT!x", "t!COMMENT!", "!END_COMMENT!");
+    bare.description = nullptr;
+    const Case cases[] = {
+        {"RULES", names("RULES", "END_RULES", "y")},
+        {"settings=", names("settings=triang", "t", "y settings=linc")},
+        {"context=<", names("context=<0>", "context=<5 6", "y")},
+        {"discretization= and lingparams=", names("discretization=3", "t", "lingparams=0.1 0.2 0.3 0.4")},
+        {"UserTerm", names("UserTerm", "End_UserTerm", "y")},
+        {"block markers", names("End_AntVariable1", "AntVariable3", "SucVariable2")},
+        {"other blocks' markers", names("SucVariable1", "End_SucVariable1", "AntVariable1")},
+        {"name= and alias", names("name=q", "x settings=alias(x)", "y")},
+        {"header keys", names("NumberOfRules=1", "UseFuzzyFilter=true", "TypeOfDescription=singleton")},
+        {"comment markers", bare},
+        {"comment markers with a description", names("!COMMENT!x", "!END_COMMENT!", "y")},
+        {"term type=", terms({"type=gaussian"})},
+        {"term parameters=", terms({"lo", "parameters= 1 2 3"})},
+        {"term End_UserTerm", terms({"End_UserTerm"})},
+        {"term block end", terms({"lo", "End_AntVariable1"})},
+        {"term markers", terms({"UserTerm", "name=low"})},
+        {"triang term keys", terms({"low"}, {"type=gaussian", "End_UserTerm", "End_AntVariable2"})},
+        {"term named as a block", terms({"lo", "AntVariable3"})},
+        {"first term name after blanks", terms({"  low", "lo"})},
+        {"empty first of two names", terms({"", "low"})},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CRuleBase> rb = twoInputBase(c.texts);
+        expectRoundTrip(*rb, c.label);
+    }
+}
+
+TEST_F(RuleBaseFile, KeysCountOnlyWhereALineBeginsOutsideTheComment)
+{
+    struct Case {
+        const char* label;
+        const char* from;
+        const char* to;
+        int rules;
+        bool filter;
+        const char* description; // null: none
+    } const cases[] = {
+        {"blanks before keys", "NumberOfRules=2\n", " \t NumberOfRules=2\n", 2, false, "small base"},
+        {"keys behind text", "UseFuzzyFilter=false\n",
+         "UseFuzzyFilter=false NumberOfRules=1 UseFuzzyFilter=true\n", 2, false, "small base"},
+        {"keys in the comment", "small base\n", "small base\nNumberOfRules=1\nUseFuzzyFilter=true\n", 2,
+         false, "small base\nNumberOfRules=1\nUseFuzzyFilter=true"},
+        {"a comment marker behind text", "!COMMENT!\nsmall base\n!END_COMMENT!\n",
+         "; !COMMENT!\nsmall base\n!END_COMMENT!\nUseFuzzyFilter=true\n", 2, true, nullptr},
+        {"a comment that does not end", "!END_COMMENT!\n", "\nNumberOfRules=1\n", 1, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = read(write("lines.rb", replaced(goodFile, c.from, c.to)));
+        ASSERT_TRUE(rb);
+        EXPECT_EQ(rb->nRules(), c.rules);
+        EXPECT_EQ(rb->m_useFilter, c.filter);
+        if (c.description)
+            EXPECT_STREQ(rb->m_description, c.description);
+        else
+            EXPECT_EQ(rb->m_description, nullptr);
+    }
+}
+
+TEST_F(RuleBaseFile, WhatWouldNotReadBackIsRefusedAndNothingIsWritten)
+{
+    struct Case {
+        const char* label;
+        std::function<void(CRuleBase&)> change;
+        const char* message;
+    };
+    auto description = [](const char* text) {
+        return [text](CRuleBase& rb) {
+            free(rb.m_description);
+            rb.m_description = strdup(text);
+        };
+    };
+    auto name = [](int v, const char* text) {
+        return [v, text](CRuleBase& rb) {
+            free(rb.getFVar(v)->m_name);
+            rb.getFVar(v)->m_name = strdup(text);
+        };
+    };
+    auto termNames = [](int v, int t, std::vector<const char*> names) {
+        return [v, t, names](CRuleBase& rb) {
+            CUserTerm* term = dynamic_cast<CBasicSettings*>(rb.getVarSet(v))->m_userTerms[t];
+            for (char** n = term->m_names; *n; ++n)
+                free(*n);
+            delete[] term->m_names;
+            term->m_names = new char*[names.size() + 1]();
+            for (std::size_t i = 0; i < names.size(); ++i)
+                term->m_names[i] = strdup(names[i]);
+        };
+    };
+    // Cells as a base may hold them after a failed meaning update.
+    auto cell = [](int r, int column, const char* text) {
+        return [r, column, text](CRuleBase& rb) {
+            std::vector<std::string> cells;
+            for (int q = 0; q < rb.nRules(); ++q) {
+                cells.push_back("1");
+                for (int i = 0; i < rb.nAntVar(); ++i)
+                    cells.push_back(rb.getAntExpression(i, q));
+                for (int j = 0; j < rb.nSucVar(); ++j)
+                    cells.push_back(rb.getSucExpression(j, q));
+            }
+            cells[static_cast<std::size_t>(r * (1 + rb.nAntVar() + rb.nSucVar()) + 1 + column)] = text;
+            std::vector<char*> table;
+            for (std::string& c : cells)
+                table.push_back(&c[0]);
+            rb.rebuildPool2(table.data(), rb.nRules());
+        };
+    };
+    const std::string prefix = "Cannot save the rule base: ";
+    const Case cases[] = {
+        {"end marker", description("see\n!END_COMMENT!\nbelow"), "its description holds \"!END_COMMENT!\"."},
+        {"end marker inside", description("a !END_COMMENT! b"), "its description holds \"!END_COMMENT!\"."},
+        {"leading CR", description("\rfirst"), "its description begins with a carriage return."},
+        {"trailing CR", description("last\r"), "its description ends with a carriage return."},
+        {"empty name", name(0, ""), "the name of antecedent 1 is empty."},
+        {"leading blank", name(0, " x"), "the name of antecedent 1 begins with a blank."},
+        {"leading tab", name(1, "\tt"), "the name of antecedent 2 begins with a blank."},
+        {"comma", name(-1, "y,z"), "the name of succedent 1 holds a ','."},
+        {"line feed", name(1, "t\nu"), "the name of antecedent 2 holds a line break."},
+        {"carriage return", name(-1, "y\r"), "the name of succedent 1 holds a line break."},
+        {"term comma", termNames(0, 0, {"lo,w"}), "name 1 of user term 1 of antecedent 1 holds a ','."},
+        {"term line break", termNames(0, 0, {"lo", "w\n"}),
+         "name 2 of user term 1 of antecedent 1 holds a line break."},
+        {"term trailing blank", termNames(0, 0, {"low "}),
+         "name 1 of user term 1 of antecedent 1 ends with a blank."},
+        {"term blanks only", termNames(0, 0, {"  "}),
+         "name 1 of user term 1 of antecedent 1 ends with a blank."},
+        {"later term leading blank", termNames(0, 0, {"low", " lo"}),
+         "name 2 of user term 1 of antecedent 1 begins with a blank."},
+        {"later term empty", termNames(0, 0, {"low", ""}), "name 2 of user term 1 of antecedent 1 is empty."},
+        {"only term name empty", termNames(0, 0, {""}), "name 1 of user term 1 of antecedent 1 is empty."},
+        {"triang term", termNames(1, 3, {"mi,d"}), "name 1 of user term 4 of antecedent 2 holds a ','."},
+        {"empty cell", cell(2, 1, ""), "the text of antecedent 2 in rule 3 is empty."},
+        {"quote in a cell", cell(0, 0, "lo\"w"), "the text of antecedent 1 in rule 1 holds a '\"'."},
+        {"leading quote in a cell", cell(1, 2, "\"me"), "the text of succedent 1 in rule 2 holds a '\"'."},
+        {"line break in a cell", cell(1, 0, "me\nor bi"),
+         "the text of antecedent 1 in rule 2 holds a line break."},
+        {"triang terms changed",
+         [](CRuleBase& rb) {
+             auto* t = dynamic_cast<CBasicSettings*>(rb.getVarSet(1));
+             delete t->m_userTerms[0];
+             t->m_userTerms.RemoveAt(0);
+         },
+         "the user terms of antecedent 2 do not begin with the terms its triang settings are built with."},
+    };
+    Texts texts;
+    texts.triangTermNames = {"mid"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = twoInputBase(texts);
+        c.change(*rb);
+        const std::string there = write("there.rb", "kept\n");
+        std::string target = there;
+        try {
+            rb->savetofile(target.data());
+            ADD_FAILURE() << "saved:\n" << slurp(there);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), prefix + c.message);
+        }
+        EXPECT_EQ(slurp(there), "kept\n");
+        std::string absent = path("absent.rb");
+        EXPECT_THROW(rb->savetofile(absent.data()), std::invalid_argument);
+        EXPECT_FALSE(fs::exists(absent));
+        // The stream is closed and left empty.
+        std::FILE* f = std::fopen(absent.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        EXPECT_THROW(rb->save(f), std::invalid_argument);
+        EXPECT_EQ(slurp(absent), "");
+        fs::remove(absent);
+    }
 }
 
 TEST_F(RuleBaseFile, SettingsSharedWithALaterBlockAreNamedWhereTheyCanBeReadBack)
