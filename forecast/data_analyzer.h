@@ -54,7 +54,8 @@ class DataAnalyzer
     void analyze(std::string name);
     // The same with the variants that the trend-season optimizer chooses
     // instead of the variant list, which leaves out the predictors that
-    // cannot be validated; nothing is written when none can.
+    // cannot be validated; nothing is written when none can. The optimizer
+    // judges on `threads` threads; the callbacks run on the calling thread.
     void phaseAnalyze(std::string name);
     void loadFromFile(std::string name);
 
@@ -93,7 +94,7 @@ class DataAnalyzer
     std::string fileName;
     std::string serieName;
     std::string serieComment;
-    // The threads analyze judges the variants on: the machine's hardware
+    // The threads analyze and phaseAnalyze judge on: the machine's hardware
     // concurrency. The results do not depend on it.
     unsigned threads;
 
