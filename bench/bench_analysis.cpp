@@ -1,6 +1,6 @@
-// One full analysis with the window's default settings (1568 variants), on
-// the machine's threads and on a given number of them, and one phased
-// analysis with the same settings, on a deterministic trend-plus-season
+// One full analysis with the window's default settings (1568 variants), and
+// one phased analysis with the same settings, each on the machine's threads
+// and on a given number of them, on a deterministic trend-plus-season
 // series, the one the golden-file test guards at 1000 values.
 
 #include <benchmark/benchmark.h>
@@ -68,6 +68,11 @@ void BM_FullAnalysisThreads(benchmark::State& state)
 
 void BM_PhasedAnalysis(benchmark::State& state) { run_analysis(state, Road::phased); }
 
+void BM_PhasedAnalysisThreads(benchmark::State& state)
+{
+    run_analysis(state, Road::phased, static_cast<unsigned>(state.range(1)));
+}
+
 } // namespace
 
 BENCHMARK(BM_FullAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -79,3 +84,8 @@ BENCHMARK(BM_FullAnalysisThreads)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhasedAnalysis)->Arg(144)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhasedAnalysisThreads)
+    ->ArgsProduct({{144, 1000}, {1, 8}})
+    ->ArgNames({"values", "threads"})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

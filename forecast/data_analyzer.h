@@ -55,7 +55,8 @@ class DataAnalyzer
     void analyze(std::string name);
     // The same with the variants that the trend-season optimizer chooses
     // instead of the variant list, which leaves out the predictors that
-    // cannot be validated; nothing is written when none can.
+    // cannot be validated; nothing is written when none can. The optimizer
+    // judges on `threads` threads; the callbacks run on the calling thread.
     void phaseAnalyze(std::string name);
     void loadFromFile(std::string name);
 
@@ -98,7 +99,7 @@ class DataAnalyzer
     // until a file has been read (or when it could not be).
     SerieFileReading fileReading;
     bool fileRead = false;
-    // The threads analyze judges the variants on: the machine's hardware
+    // The threads analyze and phaseAnalyze judge on: the machine's hardware
     // concurrency. The results do not depend on it.
     unsigned threads;
 

@@ -23,10 +23,10 @@ constexpr int phasedVariants = 5;
 
 } // namespace
 
-void SerieAnalyzer::analyzeSerie(const doubleVector& v)
+void SerieAnalyzer::analyzeSerie(const doubleVector& v, unsigned threads)
 {
     initializeLearningData(v);
-    TrendSeasonOptimizer optimizer(learnValues, validationValues, settings);
+    TrendSeasonOptimizer optimizer(learnValues, validationValues, settings, threads);
     testPredictors(optimizer.findOptimalPredictors(phasedVariants));
 }
 
@@ -81,7 +81,7 @@ void DataAnalyzer::phaseAnalyze(std::string name)
 {
     loadFromFile(name);
     currentResults = SerieAnalyzer(settings);
-    currentResults.analyzeSerie(serieValues);
+    currentResults.analyzeSerie(serieValues, threads);
     writeResults();
     analysedSeries.emplace_back(currentResults, serieName, Serie(serieValues));
     std::cout << std::endl;

@@ -46,8 +46,11 @@ class SerieAnalyzer
     // The phased analysis: the trend-season optimizer's five best variants,
     // each judged on the testing part. Throws std::invalid_argument, before
     // any variant is built, when the series is too short, and when no
-    // predictor can be validated; the ones that cannot are left out.
-    void analyzeSerie(const doubleVector& v);
+    // predictor can be validated; the ones that cannot are left out. The
+    // optimizer judges on up to `threads` threads, with the same results,
+    // log and progress as on one; after a stop it keeps what it judged
+    // before it.
+    void analyzeSerie(const doubleVector& v, unsigned threads = 1);
     // The results become the list's variants with their validation errors,
     // in list order; each is refitted on learning plus validation and judged
     // on the testing part when there is one. Throws std::invalid_argument

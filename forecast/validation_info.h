@@ -1,5 +1,6 @@
 #pragma once
-// A predictor with the error it made on a validation part.
+// A predictor with the error it made on a validation part, and the work unit
+// it was judged in.
 
 #include <cmath>
 
@@ -12,8 +13,8 @@ namespace wexal
 class ValidationInfo
 {
   public:
-    ValidationInfo(yasper::ptr<Predictor> predictor, double validationError)
-        : predictor(predictor), validationError(validationError)
+    ValidationInfo(yasper::ptr<Predictor> predictor, double validationError, unsigned unit = 0)
+        : predictor(predictor), validationError(validationError), unit(unit)
     {
     }
     virtual ~ValidationInfo() = default;
@@ -22,6 +23,11 @@ class ValidationInfo
 
     yasper::ptr<Predictor> predictor;
     double validationError;
+    // Predictors of one unit share mutable parts (the rule bases learned over
+    // one input combination), so whatever judges them again keeps them on
+    // one thread. Unit 0 unless the suite that judged it knew better: all
+    // such predictors then go on one thread.
+    unsigned unit;
 };
 
 // A trend-season variant: its own error on the series, and the error of its
@@ -29,8 +35,9 @@ class ValidationInfo
 class TrendSeasonValidationInfo : public ValidationInfo
 {
   public:
-    TrendSeasonValidationInfo(yasper::ptr<Predictor> predictor, double validationError, double trendError)
-        : ValidationInfo(predictor, validationError), trendError(trendError)
+    TrendSeasonValidationInfo(yasper::ptr<Predictor> predictor, double validationError, double trendError,
+                              unsigned unit = 0)
+        : ValidationInfo(predictor, validationError, unit), trendError(trendError)
     {
     }
 

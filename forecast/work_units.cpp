@@ -6,13 +6,15 @@
 #include <exception>
 #include <map>
 #include <mutex>
-#include <system_error>
 #include <thread>
+#include <utility>
 
 namespace wexal
 {
 
 unsigned hardware_threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+std::thread start_thread(std::function<void()> body) { return std::thread(std::move(body)); }
 
 namespace
 {
@@ -108,11 +110,33 @@ class Run
     std::size_t awaitedJob = 0;
 };
 
+// The started workers. Leaving run_in_units by any way stops the run and
+// joins them: a joinable thread left behind would end the process.
+class Workers
+{
+  public:
+    explicit Workers(RunStop& stop) : stop(stop) {}
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers()
+    {
+        stop.stop();
+        for (std::thread& t : threads)
+            if (t.joinable())
+                t.join();
+    }
+
+    std::vector<std::thread> threads;
+
+  private:
+    RunStop& stop;
+};
+
 } // namespace
 
 void run_in_units(const std::vector<unsigned>& unitOf, unsigned threads,
                   const std::function<void(std::size_t)>& job,
-                  const std::function<void(std::size_t, RunStop&)>& finished)
+                  const std::function<void(std::size_t, RunStop&)>& finished, const StartThread& start)
 {
     const std::size_t count = unitOf.size();
     std::vector<std::vector<std::size_t>> units = units_of(unitOf);
@@ -123,17 +147,19 @@ void run_in_units(const std::vector<unsigned>& unitOf, unsigned threads,
 
     const std::size_t wanted = std::min<std::size_t>(threads, units.size());
     Run run(std::move(units), count, job);
-    std::vector<std::thread> workers;
-    workers.reserve(wanted);
+    Workers workers(run.stop);
+    // Before any worker starts: keeping a started one must not allocate.
+    workers.threads.reserve(wanted);
     for (std::size_t w = 0; w < wanted; ++w) {
         try {
-            workers.emplace_back([&run] { run.work(); });
-        } catch (const std::system_error&) {
-            // The machine gives no more threads: the ones started do the work.
+            workers.threads.push_back(start([&run] { run.work(); }));
+        } catch (...) {
+            // No more threads or no memory for one: the ones started do the
+            // work.
             break;
         }
     }
-    if (workers.empty()) {
+    if (workers.threads.empty()) {
         run_here(count, job, finished);
         return;
     }
@@ -151,9 +177,8 @@ void run_in_units(const std::vector<unsigned>& unitOf, unsigned threads,
         if (failure || run.stop.requested())
             break;
     }
-    run.stop.stop();
-    for (std::thread& w : workers)
-        w.join();
+    // The guard joins the workers on the way out, before the caller hears
+    // of a failure.
     if (failure)
         std::rethrow_exception(failure);
 }

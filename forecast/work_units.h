@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace wexal
@@ -28,6 +29,12 @@ class RunStop
     std::atomic<bool> stopped{false};
 };
 
+// How a run starts one worker running body. A test gives one that fails.
+using StartThread = std::function<std::thread(std::function<void()> body)>;
+
+// A plain std::thread.
+std::thread start_thread(std::function<void()> body);
+
 // Runs job(i) for every index i of unitOf (the unit of each job, any
 // numbers). With threads below 2, or a single unit, everything runs on the
 // calling thread, job(0), finished(0), job(1), finished(1), and so on.
@@ -41,9 +48,13 @@ class RunStop
 // ended. An exception from a job reaches the caller at that job's place in
 // the order, as it would on one thread, on the calling thread and after the
 // workers have ended; so does one from finished. A job's exception never
-// ends its worker's thread.
+// ends its worker's thread. A worker that cannot be started (no thread, no
+// memory) leaves the work to those started before it, or to the calling
+// thread when none was; every started worker has ended, whatever way the
+// call is left.
 void run_in_units(const std::vector<unsigned>& unitOf, unsigned threads,
                   const std::function<void(std::size_t)>& job,
-                  const std::function<void(std::size_t, RunStop&)>& finished);
+                  const std::function<void(std::size_t, RunStop&)>& finished,
+                  const StartThread& start = start_thread);
 
 } // namespace wexal

@@ -1,10 +1,12 @@
-// The outputs of the full default analysis, byte for byte, against files
-// kept in tests/data/golden: the result file, the statistics line, the best
-// forecast, every variant's validation error written with all its digits
-// (the report's six digits would let a drift pass), and the report. The
-// reports run to megabytes of rule listings, so their golden files hold one
-// line per record instead: a 64-bit FNV-1a hash of the record's bytes, its
-// line count and the start of its first line.
+// The outputs of the full default analysis and of the phased analysis, byte
+// for byte, against files kept in tests/data/golden: the result file, the
+// statistics line, the best forecast, every variant's validation error
+// written with all its digits (the report's six digits would let a drift
+// pass), and the report. The reports run to megabytes of rule listings, so
+// their golden files hold one line per record instead: a 64-bit FNV-1a hash
+// of the record's bytes, its line count and the start of its first line. The
+// phased analysis logs every predictor it judges, so its log is kept too,
+// with the temporary folder's path taken out.
 // Any change of the engine that should leave results alone must keep them.
 // Each series is analysed on one thread and on several: the outputs must not
 // depend on the count.
@@ -117,9 +119,21 @@ std::string full_digits(double x)
 
 struct Outputs {
     std::string best, report /* digest */, stats, prediction, errors;
+    // Only kept for the phased analysis.
+    std::string log;
 };
 
-Outputs analyse(const std::string& sourceFile, const std::string& fileName, unsigned threads)
+enum class Road { full, phased };
+
+std::string without(std::string text, const std::string& part)
+{
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.replace(at, part.size(), "<folder>");
+    return text;
+}
+
+Outputs analyse(const std::string& sourceFile, const std::string& fileName, unsigned threads,
+                Road road = Road::full)
 {
     const TempFolder folder("kelvaro-golden");
     const std::string path = folder.file(fileName);
@@ -133,7 +147,10 @@ Outputs analyse(const std::string& sourceFile, const std::string& fileName, unsi
     {
         DataAnalyzer a(&s, 12);
         a.threads = threads;
-        a.analyze(path);
+        if (road == Road::full)
+            a.analyze(path);
+        else
+            a.phaseAnalyze(path);
         o.best = read_file(path + "_best.txt");
 
         // The streams a batch run hands over, with the separators it gives them.
@@ -153,16 +170,20 @@ Outputs analyse(const std::string& sourceFile, const std::string& fileName, unsi
             errors += full_digits(r.validationError) + " " + r.predictorName() + "\n";
         o.errors = errors;
     }
+    if (road == Road::phased)
+        o.log = without(log.text(), folder.path().string());
     return o;
 }
 
 void check_against_golden(const std::string& series, const Outputs& o)
 {
-    const std::vector<std::pair<std::string, const std::string*>> files = {
+    std::vector<std::pair<std::string, const std::string*>> files = {
         {series + "_best.txt", &o.best},     {series + ".out.digest", &o.report},
         {series + "_stats.txt", &o.stats},   {series + "_prediction.txt", &o.prediction},
         {series + "_errors.txt", &o.errors},
     };
+    if (!o.log.empty())
+        files.emplace_back(series + "_log.txt", &o.log);
     const char* write = std::getenv("KELVARO_WRITE_GOLDEN");
     for (const auto& [name, text] : files) {
         const std::string path = golden_dir + "/" + name;
@@ -199,7 +220,35 @@ TEST_P(AnalysisGolden, SyntheticThousandValues)
     check_against_golden("synthetic1000", o);
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, AnalysisGolden, ::testing::Values(1u, 5u, 12u),
-                         [](const ::testing::TestParamInfo<unsigned>& info) {
-                             return std::to_string(info.param) + "Threads";
-                         });
+// The phased analysis judges its predictors in units of its own: those over
+// one input combination, and the season variants of one trend.
+class PhasedAnalysisGolden : public ::testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(PhasedAnalysisGolden, AirlinePassengers)
+{
+    const Outputs o = analyse(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", "airpassengers.txt",
+                              GetParam(), Road::phased);
+    check_against_golden("airpassengers_phased", o);
+}
+
+TEST_P(PhasedAnalysisGolden, SyntheticThousandValues)
+{
+    const Outputs o = analyse(std::string(KELVARO_TEST_DATA) + "/synthetic1000.txt", "synthetic1000.txt",
+                              GetParam(), Road::phased);
+    check_against_golden("synthetic1000_phased", o);
+}
+
+namespace
+{
+
+std::string thread_count_name(const ::testing::TestParamInfo<unsigned>& info)
+{
+    return std::to_string(info.param) + "Threads";
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Threads, AnalysisGolden, ::testing::Values(1u, 5u, 12u), thread_count_name);
+INSTANTIATE_TEST_SUITE_P(Threads, PhasedAnalysisGolden, ::testing::Values(1u, 5u, 12u), thread_count_name);

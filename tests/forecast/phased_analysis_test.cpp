@@ -40,6 +40,7 @@ using forecast_test::apply_window_defaults;
 using forecast_test::comma_values;
 using forecast_test::lines_of;
 using forecast_test::QuietSettings;
+using forecast_test::RecordingSettings;
 using forecast_test::StubPredictor;
 
 namespace fs = std::filesystem;
@@ -133,6 +134,49 @@ TEST(PhasedAnalysis, AirlinePassengersWithWindowDefaults)
     for (std::string line; std::getline(reportLines, line);)
         count += line.rfind("validation error: ", 0) == 0;
     EXPECT_EQ(count, 5);
+}
+
+// Stop as in the one-phase analysis: the search ends after the predictor
+// whose report saw it, and the season search, which finds the flag still
+// set, judges its first variant alone; the one variant is written.
+TEST(PhasedAnalysis, AStopEndsBothSearchesAndTheVariantFoundIsWritten)
+{
+    struct Outcome {
+        std::vector<std::pair<int, int>> gauges;
+        std::vector<std::string> names;
+        std::vector<double> errors;
+        std::vector<std::string> best;
+    };
+    const auto run = [](unsigned threads) {
+        TempFolder dir;
+        const std::string path = airpassengers(dir);
+        RecordingSettings s(10);
+        apply_window_defaults(s);
+        Quiet quiet;
+        DataAnalyzer a(&s, 12);
+        a.threads = threads;
+        a.phaseAnalyze(path);
+        Outcome o{s.gauges, {}, {}, lines_of(path + "_best.txt")};
+        for (const AnalyseInfo& r : a.analysedSeries.at(0).variantResults) {
+            o.names.push_back(r.predictorName());
+            o.errors.push_back(r.validationError);
+        }
+        return o;
+    };
+    const Outcome one = run(1);
+    std::vector<std::pair<int, int>> gauges;
+    for (int i = 0; i < 10; ++i)
+        gauges.emplace_back(i, 196);
+    gauges.emplace_back(0, 8);
+    EXPECT_EQ(one.gauges, gauges);
+    ASSERT_EQ(one.names.size(), 1u);
+    EXPECT_EQ(one.names[0].find("Stationary(1)}"), one.names[0].size() - 14) << one.names[0];
+    EXPECT_EQ(one.best.size(), 11u);
+    const Outcome eight = run(8);
+    EXPECT_EQ(eight.gauges, one.gauges);
+    EXPECT_EQ(eight.names, one.names);
+    EXPECT_EQ(eight.errors, one.errors);
+    EXPECT_EQ(eight.best, one.best);
 }
 
 // Sixty monthly values with twelve to validate: 48 learning values give

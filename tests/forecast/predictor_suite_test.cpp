@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "forecast/data_analyzer.h"
@@ -41,12 +43,13 @@ class LogCapture
     std::streambuf* old;
 };
 
-// A suite of the given predictors.
+// A suite of the given predictors, in the given work units (all in one
+// without them).
 class FixedSuite : public PredictorSuite
 {
   public:
-    FixedSuite(Settings* s, std::vector<yasper::ptr<Predictor>> list)
-        : PredictorSuite(s), list(std::move(list))
+    FixedSuite(Settings* s, std::vector<yasper::ptr<Predictor>> list, std::vector<unsigned> units = {})
+        : PredictorSuite(s), list(std::move(list)), units(std::move(units))
     {
     }
     void initializePredictors() override
@@ -55,8 +58,23 @@ class FixedSuite : public PredictorSuite
         predictors = list;
         position = predictors.end();
     }
+    unsigned unitOf(std::size_t i) const override { return i < units.size() ? units[i] : 0; }
     std::vector<yasper::ptr<Predictor>> list;
+    std::vector<unsigned> units;
     int initialized = 0;
+};
+
+// Remembers the threads it was prepared on.
+class ThreadStub : public StubPredictor
+{
+  public:
+    using StubPredictor::StubPredictor;
+    void getReady() override
+    {
+        threads.push_back(std::this_thread::get_id());
+        StubPredictor::getReady();
+    }
+    std::vector<std::thread::id> threads;
 };
 
 std::vector<std::string> names_of(const std::vector<yasper::ptr<Predictor>>& list)
@@ -431,4 +449,253 @@ TEST_F(SeasonCombining, ATrendWithoutAWorkingSeasonIsLeftOutAndNoneLeftIsAnError
     ValidationSet onlyBrittle(5);
     onlyBrittle.insert(ValidationInfo(yasper::ptr<Predictor>(new StubPredictor(*brittle)), 0.1));
     EXPECT_THROW(optimizer.combineWithBestSeasons(onlyBrittle), std::invalid_argument);
+}
+
+namespace
+{
+
+// What a suite's search gave, by name: the kept predictors with their
+// errors, the progress, the log, and the threads each predictor was
+// prepared on.
+struct SuiteRun {
+    std::vector<std::pair<std::string, double>> kept;
+    std::vector<std::pair<int, int>> gauges;
+    std::string log;
+    std::vector<std::vector<std::thread::id>> threads;
+    std::vector<unsigned> units;
+};
+
+// Twenty-four predictors in eight units of three, numbered out of order;
+// every fifth one cannot learn, and the errors repeat every fourth, so that
+// the kept set has ties to order.
+SuiteRun search(unsigned threads, RecordingSettings& s)
+{
+    const doubleVector truth = forecast_test::ramp(12);
+    const doubleVector learn(truth.begin(), truth.begin() + 9), valid(truth.begin() + 9, truth.end());
+    std::vector<yasper::ptr<Predictor>> list;
+    std::vector<ThreadStub*> stubs;
+    SuiteRun run;
+    for (unsigned i = 0; i < 24; ++i) {
+        auto* p = new ThreadStub("p" + std::to_string(i), truth, 1.0 + 0.1 * (i % 4));
+        if (i % 5 == 2)
+            p->failWhenPreparedOn = 9;
+        list.emplace_back(p);
+        stubs.push_back(p);
+        run.units.push_back(i / 3 * 5 % 8);
+    }
+    FixedSuite suite(&s, list, run.units);
+    {
+        LogCapture log;
+        for (const ValidationInfo& v : suite.findOptimalPredictors(learn, valid, 5, threads))
+            run.kept.emplace_back(v.predictor->getName(), v.validationError);
+        run.log = log.str();
+    }
+    run.gauges = s.gauges;
+    for (ThreadStub* p : stubs)
+        run.threads.push_back(p->threads);
+    return run;
+}
+
+} // namespace
+
+TEST(PredictorSuiteOnThreads, UnitsGoWholeToWorkersAndTheSearchReadsAsOnOneThread)
+{
+    RecordingSettings oneSettings;
+    const SuiteRun one = search(1, oneSettings);
+    ASSERT_EQ(one.kept.size(), 5u);
+    // Of the equal best errors, the first judged come first.
+    EXPECT_EQ(one.kept[0].first, "p0");
+    EXPECT_EQ(one.kept[1].first, "p4");
+    for (unsigned threads : {2u, 4u, 12u}) {
+        RecordingSettings s;
+        const SuiteRun many = search(threads, s);
+        EXPECT_EQ(many.kept, one.kept) << threads;
+        EXPECT_EQ(many.gauges, one.gauges) << threads;
+        EXPECT_EQ(many.log, one.log) << threads;
+        for (std::size_t i = 0; i < many.threads.size(); ++i) {
+            ASSERT_EQ(many.threads[i].size(), 1u) << i;
+            EXPECT_NE(many.threads[i][0], std::this_thread::get_id()) << i;
+            for (std::size_t j = 0; j < i; ++j)
+                if (many.units[j] == many.units[i]) {
+                    EXPECT_EQ(many.threads[j][0], many.threads[i][0]) << j << " " << i;
+                }
+        }
+    }
+    EXPECT_EQ(one.gauges.size(), 24u);
+}
+
+TEST(PredictorSuiteOnThreads, AStopLeavesOutEveryPredictorAfterItsPlace)
+{
+    RecordingSettings wholeSettings;
+    const std::string whole = search(1, wholeSettings).log;
+    // The first n lines of the whole search's log.
+    const auto first_lines = [&](std::size_t n) {
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            end = whole.find('\n', end) + 1;
+        return whole.substr(0, end);
+    };
+    struct Case {
+        const char* label;
+        bool stopBefore;
+        int stopAt;
+        std::size_t judged;
+    } const cases[] = {
+        {"stop in the third report", false, 3, 3},
+        {"stop before the search", true, 0, 1},
+    };
+    for (const Case& c : cases)
+        for (unsigned threads : {1u, 4u}) {
+            RecordingSettings s(c.stopAt);
+            s.stopRequested = c.stopBefore;
+            const SuiteRun run = search(threads, s);
+            EXPECT_EQ(run.gauges.size(), c.judged) << c.label << threads;
+            EXPECT_EQ(run.log, first_lines(c.judged)) << c.label << threads;
+            // Of p0, p1 and p2 (which fails) p0 and p1 are kept, and none
+            // judged after the stop's place, whatever a worker did.
+            std::vector<std::string> kept;
+            for (const auto& k : run.kept)
+                kept.push_back(k.first);
+            const std::vector<std::string> want =
+                c.judged == 1 ? std::vector<std::string>{"p0"} : std::vector<std::string>{"p0", "p1"};
+            EXPECT_EQ(kept, want) << c.label << threads;
+            if (c.stopBefore) {
+                for (std::size_t i = 1; i < run.threads.size(); ++i)
+                    EXPECT_TRUE(run.threads[i].empty()) << i;
+            }
+        }
+}
+
+TEST(LinguisticPredictorSuite, ThePredictorsOfOneInputCombinationAreOneUnit)
+{
+    QuietSettings s;
+    apply_window_defaults(s);
+    LogCapture log;
+    LinguisticPredictorSuite suite(&s);
+    suite.initializePredictors();
+    ASSERT_EQ(suite.count(), 196);
+    // Four predictors to a combination, consecutive; the next one differs.
+    for (std::size_t i = 0; i < 196; ++i) {
+        EXPECT_EQ(suite.unitOf(i), suite.unitOf(i - i % 4)) << i;
+        if (i % 4 == 0 && i > 0) {
+            EXPECT_NE(suite.unitOf(i), suite.unitOf(i - 1)) << i;
+        }
+    }
+}
+
+namespace
+{
+
+// What combining four trends with their seasons gave: the variants kept,
+// by name, with their errors, the progress and the log; and the threads
+// each trend's component predictor was prepared on.
+struct CombineRun {
+    std::vector<std::string> kept;
+    std::vector<double> errors;
+    std::vector<unsigned> units;
+    std::vector<std::pair<int, int>> gauges;
+    std::string log;
+    std::vector<std::vector<std::thread::id>> threads;
+};
+
+// The trends' units: the first and the third share one.
+const unsigned trendUnits[] = {3, 1, 3, 0};
+
+CombineRun combine(unsigned threads, RecordingSettings& s)
+{
+    apply_window_defaults(s);
+    s.minFreeSeasons = 1;
+    s.maxFreeSeasons = 2;
+    doubleVector learn(48), valid(12);
+    for (unsigned t = 0; t < 60; ++t)
+        (t < 48 ? learn[t] : valid[t - 48]) = 50 + 0.5 * t + 5 * std::sin(t * 0.5236);
+    TrendSeasonOptimizer optimizer(learn, valid, &s, threads);
+    ValidationSet trends(5);
+    std::vector<ThreadStub*> stubs;
+    for (unsigned i = 0; i < 4; ++i) {
+        auto* p = new ThreadStub(std::string(1, static_cast<char>('A' + i)), forecast_test::ramp(60, 50),
+                                 1.0 + 0.01 * i);
+        stubs.push_back(p);
+        trends.insert(ValidationInfo(yasper::ptr<Predictor>(p), 0.1 * (i + 1), trendUnits[i]));
+    }
+    CombineRun run;
+    {
+        LogCapture log;
+        for (const TrendSeasonValidationInfo& v : optimizer.combineWithBestSeasons(trends)) {
+            run.kept.push_back(v.predictor->getName());
+            run.errors.push_back(v.validationError);
+            run.units.push_back(v.unit);
+        }
+        run.log = log.str();
+    }
+    run.gauges = s.gauges;
+    for (ThreadStub* p : stubs)
+        run.threads.push_back(p->threads);
+    return run;
+}
+
+} // namespace
+
+TEST(SeasonCombiningOnThreads, ATrendsVariantsAndTheTrendsOfOneUnitShareAThread)
+{
+    RecordingSettings oneSettings;
+    const CombineRun one = combine(1, oneSettings);
+    ASSERT_EQ(one.kept.size(), 4u);
+    EXPECT_EQ(one.units, (std::vector<unsigned>{3, 1, 3, 0}));
+    EXPECT_EQ(one.gauges, (std::vector<std::pair<int, int>>{{0, 4},
+                                                            {1, 4},
+                                                            {2, 4},
+                                                            {3, 4},
+                                                            {0, 4},
+                                                            {1, 4},
+                                                            {2, 4},
+                                                            {3, 4},
+                                                            {0, 4},
+                                                            {1, 4},
+                                                            {2, 4},
+                                                            {3, 4},
+                                                            {0, 4},
+                                                            {1, 4},
+                                                            {2, 4},
+                                                            {3, 4}}));
+    for (unsigned threads : {2u, 4u}) {
+        RecordingSettings s;
+        const CombineRun many = combine(threads, s);
+        EXPECT_EQ(many.kept, one.kept) << threads;
+        EXPECT_EQ(many.errors, one.errors) << threads;
+        EXPECT_EQ(many.units, one.units) << threads;
+        EXPECT_EQ(many.gauges, one.gauges) << threads;
+        EXPECT_EQ(many.log, one.log) << threads;
+        for (unsigned i = 0; i < 4; ++i) {
+            ASSERT_FALSE(many.threads[i].empty()) << i;
+            for (std::thread::id t : many.threads[i]) {
+                EXPECT_EQ(t, many.threads[i][0]) << i;
+                EXPECT_NE(t, std::this_thread::get_id()) << i;
+            }
+        }
+        EXPECT_EQ(many.threads[0][0], many.threads[2][0]) << threads;
+    }
+}
+
+TEST(SeasonCombiningOnThreads, AStopKeepsTheTrendsReachedWithTheVariantsJudged)
+{
+    for (unsigned threads : {1u, 4u}) {
+        // In the report of the second trend's second variant.
+        RecordingSettings s(6);
+        const CombineRun run = combine(threads, s);
+        EXPECT_EQ(run.gauges,
+                  (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {0, 4}, {1, 4}}))
+            << threads;
+        ASSERT_EQ(run.kept.size(), 2u) << threads;
+        EXPECT_EQ(run.units, (std::vector<unsigned>{3, 1})) << threads;
+        EXPECT_NE(run.log.find("\n2:\toptimizing seasons for: B\n"), std::string::npos) << threads;
+        EXPECT_EQ(run.log.find("\n3:\t"), std::string::npos) << threads;
+        // The second trend's best of its first two variants.
+        const std::size_t second = run.log.find("\n2:\t");
+        std::size_t lines = 0;
+        for (std::size_t at = run.log.find("validating", second); at != std::string::npos;
+             at = run.log.find("validating", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 2u) << threads;
+    }
 }

@@ -4,9 +4,14 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/forecast/thread_latch.h"
@@ -206,4 +211,53 @@ TEST(RunInUnits, AnExceptionFromTheReportEndsTheRunAfterTheWorkers)
                  std::logic_error);
     // No job is still running once the exception has left.
     EXPECT_EQ(started.load(), finished.load());
+}
+
+TEST(RunInUnits, AWorkerThatCannotStartLeavesTheWorkToThoseStarted)
+{
+    // The n-th start fails; the ones before it have started and must do the
+    // work and be joined, whatever the failure.
+    struct Case {
+        const char* label;
+        int failingStart;
+        std::function<void()> fail;
+    } const cases[] = {
+        {"no memory for the second", 2, [] { throw std::bad_alloc(); }},
+        {"no thread for the second", 2,
+         [] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); }},
+        {"something else for the third", 3, [] { throw std::runtime_error("start"); }},
+        {"no memory for the first", 1, [] { throw std::bad_alloc(); }},
+    };
+    for (const Case& c : cases) {
+        const std::size_t count = 40;
+        std::vector<unsigned> unitOf(count);
+        for (std::size_t i = 0; i < count; ++i)
+            unitOf[i] = static_cast<unsigned>(i % 10);
+        int starts = 0;
+        const wexal::StartThread start = [&](std::function<void()> body) {
+            if (++starts == c.failingStart)
+                c.fail();
+            return std::thread(std::move(body));
+        };
+        std::vector<std::thread::id> ranOn(count);
+        std::vector<std::size_t> reported;
+        run_in_units(
+            unitOf, 4, [&](std::size_t i) { ranOn[i] = std::this_thread::get_id(); },
+            [&](std::size_t i, wexal::RunStop&) { reported.push_back(i); }, start);
+
+        std::vector<std::size_t> expected(count);
+        for (std::size_t i = 0; i < count; ++i)
+            expected[i] = i;
+        EXPECT_EQ(reported, expected) << c.label;
+        EXPECT_EQ(starts, c.failingStart) << c.label;
+        std::set<std::thread::id> threads(ranOn.begin(), ranOn.end());
+        const bool onCaller = threads.count(std::this_thread::get_id()) > 0;
+        if (c.failingStart == 1) {
+            EXPECT_EQ(threads.size(), 1u) << c.label;
+            EXPECT_TRUE(onCaller) << c.label;
+        } else {
+            EXPECT_LE(threads.size(), static_cast<std::size_t>(c.failingStart - 1)) << c.label;
+            EXPECT_FALSE(onCaller) << c.label;
+        }
+    }
 }
