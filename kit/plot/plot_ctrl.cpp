@@ -568,17 +568,51 @@ void wxPlotCtrl::OnSize(wxSizeEvent& event)
 // ---------------------------------------------------------------------------
 // Painting: the steps are the painter's; the order is the chart's.
 
+wxPlotPaintState wxPlotCtrl::PaintState() const
+{
+    wxPlotPaintState state;
+    state.view = GetView();
+    state.area = GetPlotAreaRect();
+    state.client = GetClientSize();
+    state.xTicks = m_layout.xTicks;
+    state.yTicks = m_layout.yTicks;
+    state.markers = m_markers;
+    state.curves.reserve(m_curves.size());
+    for (const auto& curve : m_curves)
+        state.curves.push_back(curve.get());
+    state.activeIndex = m_activeIndex;
+    if (IsCursorValid())
+        state.cursor = GetCursorPoint();
+    state.background = GetBackgroundColour();
+    state.border = m_borderColour;
+    state.borderWidth = m_borderWidth;
+    state.grid = m_gridColour;
+    state.showGrid = m_showGrid;
+    state.cursorColour = m_cursorColour;
+    state.showKey = m_showKey;
+    state.font = GetFont();
+    return state;
+}
+
+void wxPlotCtrl::WithPainter(const std::function<void(const wxPlotPainter&)>& draw) const
+{
+    if (m_painter)
+        draw(*m_painter);
+    else
+        draw(wxPlotPainter(PaintState()));
+}
+
 void wxPlotCtrl::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    wxPlotPainter(*this).Axes(dc, m_layout.area);
+    wxPlotPainter(PaintState()).Axes(dc, m_layout.area);
 }
 
 void wxPlotCtrl::DrawWholePlot(wxDC* dc)
 {
     if (!dc)
         return;
-    wxPlotPainter(*this).Axes(*dc, m_layout.area);
+    wxPlotPainter(PaintState()).Axes(*dc, m_layout.area);
     const wxRect area = GetPlotAreaRect();
     wxBitmap bitmap(area.width, area.height, 24);
     {
@@ -612,7 +646,16 @@ void wxPlotCtrl::PaintArea(wxDC* dc, const wxRect& rect, const std::vector<int>&
     const wxRect region = rect.Intersect(GetPlotAreaRect());
     if (region.width <= 0 || region.height <= 0)
         return;
-    const wxPlotPainter painter(*this);
+    const wxPlotPainter painter(PaintState());
+    // The steps share this painter; the slot is given back however the paint
+    // ends, a derived step that throws included.
+    struct Shared {
+        const wxPlotPainter*& slot;
+        const wxPlotPainter* const before;
+        ~Shared() { slot = before; }
+    } shared{m_painter, m_painter};
+    m_painter = &painter;
+
     dc->SetClippingRegion(region);
     painter.AreaBackground(*dc);
     DrawTickMarks(dc, region);
@@ -635,19 +678,19 @@ void wxPlotCtrl::PaintArea(wxDC* dc, const wxRect& rect, const std::vector<int>&
 void wxPlotCtrl::DrawTickMarks(wxDC* dc, const wxRect& rect)
 {
     if (dc)
-        wxPlotPainter(*this).Grid(*dc, rect);
+        WithPainter([&](const wxPlotPainter& painter) { painter.Grid(*dc, rect); });
 }
 
 void wxPlotCtrl::DrawMarkers(wxDC* dc, const wxRect& rect)
 {
     if (dc)
-        wxPlotPainter(*this).Markers(*dc, rect);
+        WithPainter([&](const wxPlotPainter& painter) { painter.Markers(*dc, rect); });
 }
 
 void wxPlotCtrl::DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, const wxRect& rect)
 {
     if (dc && curve)
-        wxPlotPainter(*this).DataCurve(*dc, *curve, curveIndex, rect);
+        WithPainter([&](const wxPlotPainter& painter) { painter.DataCurve(*dc, *curve, curveIndex, rect); });
 }
 
 void wxPlotCtrl::DrawCurve(wxDC* dc, wxPlotCurve* curve, int curveIndex, const wxRect& rect)
@@ -657,24 +700,24 @@ void wxPlotCtrl::DrawCurve(wxDC* dc, wxPlotCurve* curve, int curveIndex, const w
     if (wxPlotData* data = curve->AsData())
         DrawDataCurve(dc, data, curveIndex, rect);
     else
-        wxPlotPainter(*this).FunctionCurve(*dc, *curve, curveIndex, rect);
+        WithPainter(
+            [&](const wxPlotPainter& painter) { painter.FunctionCurve(*dc, *curve, curveIndex, rect); });
 }
 
 void wxPlotCtrl::DrawCurveCursor(wxDC* dc)
 {
     if (dc)
-        wxPlotPainter(*this).Cursor(*dc);
+        WithPainter([&](const wxPlotPainter& painter) { painter.Cursor(*dc); });
 }
 
 void wxPlotCtrl::DrawKey(wxDC* dc)
 {
     if (dc)
-        wxPlotPainter(*this).Key(*dc);
+        WithPainter([&](const wxPlotPainter& painter) { painter.Key(*dc); });
 }
 
 void wxPlotCtrl::PaintAreaOverlay(wxDC& dc)
 {
-    wxRect rect;
-    if (m_input && m_input->GetDragRect(&rect))
-        wxPlotPainter(*this).DragRect(dc, rect, m_input->GetDrag());
+    if (m_input)
+        m_input->DrawDragRect(dc);
 }

@@ -3,7 +3,8 @@
 // curve, a cursor on a data point, markers, a view that can be zoomed and
 // panned, axes with tick labels and scroll bars, and the events of each
 // change. Its parts: the view (plot_view.h); the layout of the area, axes
-// and scroll bars (plot_layout.h); the painting (plot_painter.h, with the
+// and scroll bars (plot_layout.h); the painting (plot_painter.h, which
+// draws from a paint state that the control reads from itself, with the
 // curve style in plot_line_style.h and the thinning in plot_thinning.h);
 // and the mouse, keys and scroll bars (plot_input.h, which lists them).
 //
@@ -34,6 +35,8 @@ enum wxPlotCtrlAxis_Type : int { wxPLOTCTRL_DEFAULT = 0 };
 
 class wxPlotCtrl;
 class wxPlotInput;
+class wxPlotPainter;
+struct wxPlotPaintState;
 
 // The plot area: the child window on which the curves are painted. Windows
 // may be parented on it (a hint label, for example).
@@ -215,23 +218,25 @@ class wxPlotCtrl : public wxWindow
     // given (indexes that are no curve are passed over): background and
     // border, tick marks and markers (clipped to the part), the curves, the
     // cursor, the key, then the border again over the curves. Each step is
-    // one of the calls below, which a derived chart may replace.
+    // one of the calls below, which a derived chart may replace. The steps
+    // draw the chart as it was when the paint started.
     void PaintArea(wxDC* dc, const wxRect& rect, const std::vector<int>& curveOrder);
     // Every curve index from 0 up, except last, which comes at the end when
     // it is a curve.
     std::vector<int> CurveOrder(int last = -1) const;
 
     // The drawing steps of the plot area, in plot area pixels. rect is the
-    // part being painted; each step clips itself to it.
+    // part being painted; each step clips itself to it. Called outside
+    // PaintArea, a step draws the chart as it is now.
     virtual void DrawTickMarks(wxDC* dc, const wxRect& rect);
     virtual void DrawMarkers(wxDC* dc, const wxRect& rect);
     virtual void DrawDataCurve(wxDC* dc, wxPlotData* curve, int curveIndex, const wxRect& rect);
     virtual void DrawCurve(wxDC* dc, wxPlotCurve* curve, int curveIndex, const wxRect& rect);
     virtual void DrawCurveCursor(wxDC* dc);
     virtual void DrawKey(wxDC* dc);
-    // The rectangle of a zoom or selection drag, drawn over the plot area
-    // after DrawAreaWindow while the drag lasts (only on screen, never in
-    // DrawWholePlot).
+    // The rectangle of a zoom or selection drag, drawn by the input over the
+    // plot area after DrawAreaWindow while the drag lasts (only on screen,
+    // never in DrawWholePlot).
     void PaintAreaOverlay(wxDC& dc);
 
     // Sends an ERROR event with the message.
@@ -259,6 +264,11 @@ class wxPlotCtrl : public wxWindow
     void UpdateScrollBars();
     void RedrawAll();
     void CurvesChanged();
+    // What a paint shows: the chart as it is now.
+    wxPlotPaintState PaintState() const;
+    // The painter of the paint in progress, or one made now for a step
+    // called outside a paint.
+    void WithPainter(const std::function<void(const wxPlotPainter&)>& draw) const;
 
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -284,6 +294,8 @@ class wxPlotCtrl : public wxWindow
     wxScrollBar* m_hScroll = nullptr;
     wxScrollBar* m_vScroll = nullptr;
     std::unique_ptr<wxPlotInput> m_input;
+    // Set while PaintArea runs, so that its steps share one painter.
+    const wxPlotPainter* m_painter = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(wxPlotCtrl);
 };

@@ -65,6 +65,21 @@ bool wxPlotInput::GetDragRect(wxRect* rect) const
     return shown;
 }
 
+void wxPlotInput::DrawDragRect(wxDC& dc) const
+{
+    wxRect rect;
+    if (!GetDragRect(&rect))
+        return;
+    const wxColour tint = m_drag == wxPlotDrag::Zoom     ? wxColour(40, 110, 220)
+                          : m_drag == wxPlotDrag::Select ? wxColour(30, 160, 60)
+                                                         : wxColour(210, 50, 40);
+    dc.SetPen(wxPen(tint, 1));
+    dc.SetBrush(wxBrush(wxColour(tint.Red(), tint.Green(), tint.Blue(), 40)));
+    dc.DrawRectangle(rect);
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+}
+
 // ---------------------------------------------------------------------------
 // Events of the chart
 

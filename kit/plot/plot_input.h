@@ -1,5 +1,6 @@
 #pragma once
-// The chart's mouse, keys and scroll bars, through the chart's public calls:
+// The chart's mouse, keys and scroll bars, through the chart's public calls
+// (it also draws the rectangle of a drag over the plot area):
 //   left drag in the plot area             zoom to the rectangle
 //   shift + left drag                      select the points in the rectangle
 //   ctrl + left drag                       unselect them
@@ -13,6 +14,7 @@
 //   shift (pressed and released alone)     make the next curve active
 //   delete                                 delete the active curve
 
+#include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/geometry.h>
@@ -50,6 +52,9 @@ class wxPlotInput : public wxEvtHandler
     // The rectangle of a zoom or selection drag, in plot area pixels, once
     // the press has travelled far enough to be a drag; false otherwise.
     bool GetDragRect(wxRect* rect) const;
+    // Draws that rectangle, tinted by the kind of drag, when there is one;
+    // dc is left without pen and brush.
+    void DrawDragRect(wxDC& dc) const;
 
   private:
     void OnAreaMouse(wxMouseEvent& event);

@@ -1,11 +1,12 @@
 #include "kit/plot/plot_painter.h"
 
-#include "kit/plot/plot_ctrl.h"
+#include "kit/plot/plot_data.h"
 #include "kit/plot/plot_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -19,34 +20,31 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 } // namespace
 
-wxPlotPainter::wxPlotPainter(const wxPlotCtrl& ctrl)
-    : m_ctrl(ctrl), m_view(ctrl.GetView()), m_area(ctrl.GetPlotAreaRect())
-{
-}
+wxPlotPainter::wxPlotPainter(wxPlotPaintState state) : m_state(std::move(state)) {}
 
 const wxGenericPen& wxPlotPainter::PenOf(const wxPlotCurve& curve, int curveIndex) const
 {
-    return curve.GetPen(curveIndex == m_ctrl.GetActiveIndex() ? wxPLOTPEN_ACTIVE : wxPLOTPEN_NORMAL);
+    return curve.GetPen(curveIndex == m_state.activeIndex ? wxPLOTPEN_ACTIVE : wxPLOTPEN_NORMAL);
 }
 
 wxPen wxPlotPainter::BorderPen() const
 {
-    const int width = m_ctrl.GetAreaBorderWidth();
-    return width > 0 ? wxPen(m_ctrl.GetBorderColour(), width) : *wxTRANSPARENT_PEN;
+    const int width = m_state.borderWidth;
+    return width > 0 ? wxPen(m_state.border, width) : *wxTRANSPARENT_PEN;
 }
 
 void wxPlotPainter::Axes(wxDC& dc, const wxRect& a) const
 {
-    const wxSize client = m_ctrl.GetClientSize();
-    dc.SetBackground(wxBrush(m_ctrl.GetBackgroundColour()));
+    const wxSize client = m_state.client;
+    dc.SetBackground(wxBrush(m_state.background));
     dc.Clear();
-    dc.SetFont(m_ctrl.GetFont());
+    dc.SetFont(m_state.font);
     dc.SetTextForeground(kAxisText);
-    dc.SetPen(wxPen(m_ctrl.GetBorderColour(), 1));
+    dc.SetPen(wxPen(m_state.border, 1));
 
-    const wxPlotTicks& xt = m_ctrl.GetXTicks();
+    const wxPlotTicks& xt = m_state.xTicks;
     for (std::size_t i = 0; i < xt.values.size(); ++i) {
-        const int px = a.x + Round(m_view.ToPixelX(xt.values[i]));
+        const int px = a.x + Round(m_state.view.ToPixelX(xt.values[i]));
         if (px < a.x || px > a.GetRight())
             continue;
         dc.DrawLine(px, a.GetBottom() + 1, px, a.GetBottom() + 1 + kTickLength);
@@ -58,9 +56,9 @@ void wxPlotPainter::Axes(wxDC& dc, const wxRect& a) const
             continue;
         dc.DrawText(label, lx, a.GetBottom() + 1 + kTickLength + kPad / 2);
     }
-    const wxPlotTicks& yt = m_ctrl.GetYTicks();
+    const wxPlotTicks& yt = m_state.yTicks;
     for (std::size_t i = 0; i < yt.values.size(); ++i) {
-        const int py = a.y + Round(m_view.ToPixelY(yt.values[i]));
+        const int py = a.y + Round(m_state.view.ToPixelY(yt.values[i]));
         if (py < a.y || py > a.GetBottom())
             continue;
         dc.DrawLine(a.x - 1 - kTickLength, py, a.x - 1, py);
@@ -75,57 +73,56 @@ void wxPlotPainter::Axes(wxDC& dc, const wxRect& a) const
 
 void wxPlotPainter::AreaBackground(wxDC& dc) const
 {
-    dc.SetBrush(wxBrush(m_ctrl.GetBackgroundColour()));
+    dc.SetBrush(wxBrush(m_state.background));
     dc.SetPen(BorderPen());
-    dc.DrawRectangle(m_area);
+    dc.DrawRectangle(m_state.area);
 }
 
 void wxPlotPainter::AreaBorder(wxDC& dc) const
 {
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.SetPen(BorderPen());
-    dc.DrawRectangle(m_area);
+    dc.DrawRectangle(m_state.area);
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
 }
 
 void wxPlotPainter::Grid(wxDC& dc, const wxRect& rect) const
 {
-    if (!m_ctrl.GetShowGrid())
+    if (!m_state.showGrid)
         return;
     dc.SetClippingRegion(rect);
-    dc.SetPen(wxPen(m_ctrl.GetGridColour(), 1));
-    for (double v : m_ctrl.GetXTicks().values) {
-        const int px = Round(m_view.ToPixelX(v));
-        dc.DrawLine(px, m_area.y, px, m_area.GetBottom() + 1);
+    dc.SetPen(wxPen(m_state.grid, 1));
+    for (double v : m_state.xTicks.values) {
+        const int px = Round(m_state.view.ToPixelX(v));
+        dc.DrawLine(px, m_state.area.y, px, m_state.area.GetBottom() + 1);
     }
-    for (double v : m_ctrl.GetYTicks().values) {
-        const int py = Round(m_view.ToPixelY(v));
-        dc.DrawLine(m_area.x, py, m_area.GetRight() + 1, py);
+    for (double v : m_state.yTicks.values) {
+        const int py = Round(m_state.view.ToPixelY(v));
+        dc.DrawLine(m_state.area.x, py, m_state.area.GetRight() + 1, py);
     }
     dc.DestroyClippingRegion();
 }
 
 void wxPlotPainter::Markers(wxDC& dc, const wxRect& rect) const
 {
-    if (m_ctrl.GetMarkerCount() == 0)
+    if (m_state.markers.empty())
         return;
     dc.SetClippingRegion(rect);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    for (int i = 0; i < m_ctrl.GetMarkerCount(); ++i) {
-        const wxPlotMarker& m = m_ctrl.GetMarker(i);
+    for (const wxPlotMarker& m : m_state.markers) {
         dc.SetPen(m.GetPen().GetPen());
-        const int ix = Round(wxPlotView::ClampPixel(m_view.ToPixelX(m.GetPosition().m_x)));
-        const int iy = Round(wxPlotView::ClampPixel(m_view.ToPixelY(m.GetPosition().m_y)));
+        const int ix = Round(wxPlotView::ClampPixel(m_state.view.ToPixelX(m.GetPosition().m_x)));
+        const int iy = Round(wxPlotView::ClampPixel(m_state.view.ToPixelY(m.GetPosition().m_y)));
         switch (m.GetType()) {
         case wxPLOTMARKER_POINT:
             dc.DrawCircle(ix, iy, m.GetSize());
             break;
         case wxPLOTMARKER_VERT_LINE:
-            dc.DrawLine(ix, m_area.y, ix, m_area.GetBottom() + 1);
+            dc.DrawLine(ix, m_state.area.y, ix, m_state.area.GetBottom() + 1);
             break;
         case wxPLOTMARKER_HORIZ_LINE:
-            dc.DrawLine(m_area.x, iy, m_area.GetRight() + 1, iy);
+            dc.DrawLine(m_state.area.x, iy, m_state.area.GetRight() + 1, iy);
             break;
         }
     }
@@ -137,7 +134,7 @@ void wxPlotPainter::DataCurve(wxDC& dc, const wxPlotData& curve, int curveIndex,
     if (curve.GetCount() == 0)
         return;
     dc.SetClippingRegion(rect);
-    m_lineStyle.Draw(dc, curve, m_view, PenOf(curve, curveIndex));
+    m_lineStyle.Draw(dc, curve, m_state.view, PenOf(curve, curveIndex));
     dc.DestroyClippingRegion();
 }
 
@@ -149,13 +146,13 @@ void wxPlotPainter::FunctionCurve(wxDC& dc, const wxPlotCurve& curve, int curveI
     std::vector<wxPoint2DDouble> run;
     run.reserve(static_cast<std::size_t>(rect.width) + 2);
     for (int px = rect.x - 1; px <= rect.GetRight() + 1; ++px) {
-        const double y = curve.GetY(m_view.ToChartX(px));
+        const double y = curve.GetY(m_state.view.ToChartX(px));
         if (!std::isfinite(y)) {
             StrokePolyline(dc, run);
             run.clear();
             continue;
         }
-        run.emplace_back(px, wxPlotView::ClampPixel(m_view.ToPixelY(y)));
+        run.emplace_back(px, wxPlotView::ClampPixel(m_state.view.ToPixelY(y)));
     }
     StrokePolyline(dc, run);
     dc.DestroyClippingRegion();
@@ -163,14 +160,14 @@ void wxPlotPainter::FunctionCurve(wxDC& dc, const wxPlotCurve& curve, int curveI
 
 void wxPlotPainter::Cursor(wxDC& dc) const
 {
-    if (!m_ctrl.IsCursorValid())
+    if (!m_state.cursor)
         return;
-    const wxPoint2DDouble p = m_view.ToPixel(m_ctrl.GetCursorPoint());
+    const wxPoint2DDouble p = m_state.view.ToPixel(*m_state.cursor);
     if (!std::isfinite(p.m_x) || !std::isfinite(p.m_y))
         return;
     const int x = Round(wxPlotView::ClampPixel(p.m_x));
     const int y = Round(wxPlotView::ClampPixel(p.m_y));
-    dc.SetPen(wxPen(m_ctrl.GetCursorColour(), 2));
+    dc.SetPen(wxPen(m_state.cursorColour, 2));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawCircle(x, y, 5);
     dc.DrawLine(x - 9, y, x - 5, y);
@@ -181,43 +178,31 @@ void wxPlotPainter::Cursor(wxDC& dc) const
 
 void wxPlotPainter::Key(wxDC& dc) const
 {
-    if (!m_ctrl.GetShowKey())
+    if (!m_state.showKey)
         return;
     std::vector<int> named;
-    for (int i = 0; i < m_ctrl.GetCurveCount(); ++i)
-        if (!m_ctrl.GetCurve(i)->GetName().empty())
-            named.push_back(i);
+    for (std::size_t i = 0; i < m_state.curves.size(); ++i)
+        if (m_state.curves[i] && !m_state.curves[i]->GetName().empty())
+            named.push_back(static_cast<int>(i));
     if (named.empty())
         return;
-    dc.SetFont(m_ctrl.GetFont());
+    dc.SetFont(m_state.font);
     const int lineH = dc.GetTextExtent("Ag").y + 2;
     int textW = 0;
     for (int i : named)
-        textW = std::max(textW, dc.GetTextExtent(m_ctrl.GetCurve(i)->GetName()).x);
+        textW = std::max(textW, dc.GetTextExtent(m_state.curves[static_cast<std::size_t>(i)]->GetName()).x);
     const int sample = 22;
     const int w = kPad * 3 + sample + textW, h = kPad * 2 + lineH * static_cast<int>(named.size());
-    const int x0 = m_area.GetRight() - kPad * 2 - w, y0 = m_area.y + kPad * 2;
-    dc.SetPen(wxPen(m_ctrl.GetGridColour().ChangeLightness(80), 1));
+    const int x0 = m_state.area.GetRight() - kPad * 2 - w, y0 = m_state.area.y + kPad * 2;
+    dc.SetPen(wxPen(m_state.grid.ChangeLightness(80), 1));
     dc.SetBrush(wxBrush(wxColour(255, 255, 255, 230)));
     dc.DrawRectangle(x0, y0, w, h);
     dc.SetTextForeground(kAxisText);
     for (std::size_t k = 0; k < named.size(); ++k) {
-        const wxPlotCurve& curve = *m_ctrl.GetCurve(named[k]);
+        const wxPlotCurve& curve = *m_state.curves[static_cast<std::size_t>(named[k])];
         const int y = y0 + kPad + lineH * static_cast<int>(k);
         dc.SetPen(PenOf(curve, named[k]).GetPen());
         dc.DrawLine(x0 + kPad, y + lineH / 2, x0 + kPad + sample, y + lineH / 2);
         dc.DrawText(curve.GetName(), x0 + kPad * 2 + sample, y);
     }
-}
-
-void wxPlotPainter::DragRect(wxDC& dc, const wxRect& rect, wxPlotDrag kind) const
-{
-    const wxColour tint = kind == wxPlotDrag::Zoom     ? wxColour(40, 110, 220)
-                          : kind == wxPlotDrag::Select ? wxColour(30, 160, 60)
-                                                       : wxColour(210, 50, 40);
-    dc.SetPen(wxPen(tint, 1));
-    dc.SetBrush(wxBrush(wxColour(tint.Red(), tint.Green(), tint.Blue(), 40)));
-    dc.DrawRectangle(rect);
-    dc.SetPen(wxNullPen);
-    dc.SetBrush(wxNullBrush);
 }

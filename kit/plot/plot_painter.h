@@ -1,23 +1,57 @@
 #pragma once
 // The chart's painting: the axes around the plot area, and on the area the
-// background, grid, markers, curves, cursor, key, border and the rectangle
-// of a drag. It reads the chart through its public calls and changes
-// nothing; the chart calls each step in its own order.
+// background, grid, markers, curves, cursor, key and border. It draws from a
+// paint state alone, which the chart reads from itself once per paint, so it
+// knows nothing of the chart; the chart calls each step in its own order.
 
-#include "kit/plot/plot_input.h"
+#include "kit/plot/generic_pen.h"
+#include "kit/plot/plot_curve.h"
 #include "kit/plot/plot_line_style.h"
+#include "kit/plot/plot_marker.h"
+#include "kit/plot/plot_ticks.h"
 #include "kit/plot/plot_view.h"
 
+#include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/geometry.h>
 
-class wxPlotCtrl;
-class wxPlotCurve;
+#include <optional>
+#include <vector>
+
 class wxPlotData;
+
+// What one paint shows: the chart as it is when the paint starts.
+struct wxPlotPaintState {
+    wxPlotView view;
+    wxRect area;   // the plot area in its own pixels
+    wxSize client; // the chart's client size: the axes' labels stay inside it
+    wxPlotTicks xTicks;
+    wxPlotTicks yTicks;
+    std::vector<wxPlotMarker> markers;
+    // The curves by index, the chart's own (not copies); -1 for no active one.
+    std::vector<const wxPlotCurve*> curves;
+    int activeIndex = -1;
+    // The cursor's point in chart coordinates; none when it is not valid.
+    std::optional<wxPoint2DDouble> cursor;
+
+    wxColour background;
+    wxColour border;
+    int borderWidth = 1;
+    wxColour grid;
+    bool showGrid = true;
+    wxColour cursorColour;
+    bool showKey = false;
+    wxFont font;
+};
 
 class wxPlotPainter
 {
   public:
-    explicit wxPlotPainter(const wxPlotCtrl& ctrl);
+    explicit wxPlotPainter(wxPlotPaintState state);
+
+    const wxPlotPaintState& GetState() const { return m_state; }
 
     // The tick marks and labels around area (the plot area's place on the
     // chart), over the chart's background; dc covers the whole chart.
@@ -35,16 +69,12 @@ class wxPlotPainter
     void Key(wxDC& dc) const;
     // The border again, over the curves; dc is left without pen and brush.
     void AreaBorder(wxDC& dc) const;
-    // The rectangle of a zoom or selection drag, tinted by its kind.
-    void DragRect(wxDC& dc, const wxRect& rect, wxPlotDrag kind) const;
 
   private:
     // The curve's pen for its state: active or not.
     const wxGenericPen& PenOf(const wxPlotCurve& curve, int curveIndex) const;
     wxPen BorderPen() const;
 
-    const wxPlotCtrl& m_ctrl;
-    wxPlotView m_view;
-    wxRect m_area;
+    const wxPlotPaintState m_state;
     wxPlotLineStyle m_lineStyle;
 };
