@@ -79,6 +79,8 @@ string::size_type valueAt(const string& text, string::size_type pos, const char*
     return pos;
 }
 
+bool startsWithBom(const string& text) { return text.compare(0, 3, "\xEF\xBB\xBF") == 0; }
+
 // A text in which keys are sought: only where a line begins, after blanks,
 // and outside the comment block.
 class KeyText
@@ -118,10 +120,15 @@ class KeyText
     }
 
   private:
-    // Blanks run back from pos to a line break or to a start of a line.
+    // Blanks run back from pos to a line break or to a start of a line. A
+    // byte-order mark that an editor put before the file's first line is
+    // no text of that line.
     bool beginsLine(string::size_type pos) const
     {
-        for (; pos > 0; --pos) {
+        const string::size_type first = m_startsLine && startsWithBom(m_text) ? 3 : 0;
+        if (pos < first)
+            return false;
+        for (; pos > first; --pos) {
             const char c = m_text[pos - 1];
             if (isLineBreak(c))
                 return true;

@@ -226,7 +226,7 @@ doubleMatrix learningData()
     return m;
 }
 
-// The base of the round trips: antecedents with user terms, an
+// The base of the round trips: antecedents with user terms, an
 // alias, triang settings and a bipolar succedent.
 std::unique_ptr<CRuleBase> handmadeBase()
 {
@@ -980,6 +980,8 @@ TEST_F(RuleBaseFile, KeysCountOnlyWhereALineBeginsOutsideTheComment)
         {"a comment marker behind text", "!COMMENT!\nsmall base\n!END_COMMENT!\n",
          "; !COMMENT!\nsmall base\n!END_COMMENT!\nUseFuzzyFilter=true\n", 2, true, nullptr},
         {"a comment that does not end", "!END_COMMENT!\n", "\nNumberOfRules=1\n", 1, false, nullptr},
+        {"a byte-order mark before the comment", "!COMMENT!\nsmall base\n",
+         "\xEF\xBB\xBF!COMMENT!\nsmall base\nNumberOfRules=1\n", 2, false, "small base\nNumberOfRules=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
