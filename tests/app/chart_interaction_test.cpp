@@ -122,9 +122,10 @@ TEST_F(ChartInteractionTest, ALoneShiftMovesThePanesTheGridAndTheSaveWithTheActi
         // From none: the series, the three variants (never a trend-cycle),
         // and round to the series.
         for (const int a : {0, 1, 1 + per, 1 + 2 * per, 0}) {
+            // Read at once: the pane's selection goes when another program
+            // takes the X selection, as the window tests beside this one do.
             wx_test::SendKey(area, wxEVT_KEY_DOWN, WXK_SHIFT, true);
             wx_test::SendKey(area, wxEVT_KEY_UP, WXK_SHIFT);
-            wx_test::Yield();
             ASSERT_EQ(plot->GetActiveIndex(), a);
             const int number = a == 0 ? 0 : (a - 1) / per + 1;
             SCOPED_TRACE("variant " + std::to_string(number));

@@ -112,6 +112,10 @@ TEST_F(WindowRowsTest, TheChartKeepsAUsablePlotAreaInASmallWindow)
 // another.
 void ExpectGlobalPageWhole(const TSFrameMain& f)
 {
+    // A window that has grown lays its page out when the X server has
+    // given it its new width.
+    EXPECT_TRUE(wx_test::RunUntil([&] { return f.Panel2->GetClientSize().x >= f.Panel2->GetBestSize().x; }))
+        << f.Panel2->GetClientSize().x << " < " << f.Panel2->GetBestSize().x;
     const wxRect page(wxPoint(0, 0), f.Panel2->GetClientSize());
     const std::vector<const wxWindow*> controls = {
         f.SpinCtrl14,  f.SpinCtrl15,   f.SpinCtrl16,   f.Button1,  f.Button2,
