@@ -55,8 +55,10 @@ class WindowRowsTest : public MainFrameTest
     {
         const wxSize least = frame->GetMinSize();
         const wxSize size(std::max(asked.x, least.x), std::max(asked.y, least.y));
-        if (decorations < 0)
+        if (decorations < 0) {
             decorations = frame->GetSize().y - frame->GetClientSize().y;
+            sides = frame->GetSize().x - frame->GetClientSize().x;
+        }
         EXPECT_TRUE(wx_test::Resize(frame, size)) << size.x << " x " << size.y;
         const auto filled = [&] {
             const Rows r = Now();
@@ -65,7 +67,11 @@ class WindowRowsTest : public MainFrameTest
                  {frame->SplitterWindow1, frame->SplitterWindow2, frame->SplitterWindow3})
                 dividers += 2 * s->GetBorderSize() + s->GetSashSize();
             const int client = frame->GetClientSize().y;
-            return client == size.y - decorations &&
+            // A change of width alone leaves the heights as they were: the
+            // frame's own size is waited for too, which a late answer of
+            // the X server to an earlier size would still change.
+            return frame->GetSize() == size && frame->GetClientSize().x == size.x - sides &&
+                   client == size.y - decorations &&
                    r.notebook + r.chart + r.grid + r.panes + dividers == client;
         };
         EXPECT_TRUE(wx_test::RunUntil(filled)) << Now();
@@ -74,6 +80,7 @@ class WindowRowsTest : public MainFrameTest
 
     const wxSize kDefault{950, 700};
     int decorations = -1; // the menu and status bars
+    int sides = 0;
 };
 
 TEST_F(WindowRowsTest, TheWindowStartsWithTheDesignedDividers)
