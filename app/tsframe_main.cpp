@@ -59,9 +59,6 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
-    // Bound after the kit's own key handling, so run before it.
-    for (wxWindow* w : {static_cast<wxWindow*>(plot), static_cast<wxWindow*>(plot->GetPlotArea())})
-        w->Bind(wxEVT_KEY_UP, &TSFrameMain::PlotKeyUp, this);
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
@@ -75,8 +72,6 @@ TSFrameMain::~TSFrameMain()
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
-    for (wxWindow* w : {static_cast<wxWindow*>(plot), static_cast<wxWindow*>(plot->GetPlotArea())})
-        w->Unbind(wxEVT_KEY_UP, &TSFrameMain::PlotKeyUp, this);
     Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
     // The child windows outlive this part of the frame.
     for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})

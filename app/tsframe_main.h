@@ -104,11 +104,9 @@ class TSFrameMain : public TSFrame
     void PlotDeletingCurve(wxPlotCtrlEvent& event);
     void PlotDeletedCurve(wxPlotCtrlEvent& event);
     // The panes, the grid and the status line follow the active curve
-    // whatever made it active: a click, the Shift key, a Delete.
+    // whatever made it active: a click, the Shift key, a Delete. A lone
+    // Shift steps through the variants, never onto a trend-cycle.
     void PlotActiveChanged(wxPlotCtrlEvent& event);
-    // A lone Shift steps through the variants; the kit's step onto a
-    // trend-cycle would hand back to the variant it came from.
-    void PlotKeyUp(wxKeyEvent& event);
 
     // The rows' heights (notebook, chart, grid, panes) as the window's
     // height changes: the chart takes what the window gains, keeps a usable
@@ -173,9 +171,6 @@ class TSFrameMain : public TSFrame
     // What the chart handlers wrote last in the status line: it goes when
     // no curve is active any more.
     wxString chartStatus;
-    // Set while a Shift key release is handled, when the kit may step the
-    // active curve.
-    bool shiftStep = false;
     // Quick access to the chart and the list pane.
     PlotCtrlCustom* plot = nullptr;
     wxTextCtrl* infoList = nullptr;

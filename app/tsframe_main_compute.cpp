@@ -41,17 +41,15 @@ void show_whole(TSFrameMain& f, wxStaticText* label, const wxString& text)
 // and results that could not be ranked.
 wxString compute_end_status(const TSFrameMain& f, bool stopped)
 {
+    if (!f.analyzer || f.analyzer->analysedSeries.empty())
+        return wxString();
     std::string text;
     int done = 0, total = 0;
-    if (stopped && f.progress.last(done, total) && done < total && f.analyzer &&
-        !f.analyzer->analysedSeries.empty())
+    if (stopped && f.progress.last(done, total) && done < total)
         text =
             StoppedComputeText(computed_variants(f.analyzer->analysedSeries.front().variantResults), total);
-    if (f.settings->nValidation == 0 && f.analyzer && !f.analyzer->analysedSeries.empty()) {
-        if (!text.empty())
-            text += " ";
-        text += UnrankedText();
-    }
+    if (f.settings->nValidation == 0)
+        text += (text.empty() ? "" : " ") + UnrankedText();
     return wxString::FromUTF8(text);
 }
 

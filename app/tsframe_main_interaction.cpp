@@ -124,9 +124,10 @@ void TSFrameMain::PlotActiveChanged(wxPlotCtrlEvent& event)
     event.Skip();
     if (!plot)
         return;
-    if (shiftStep) {
-        shiftStep = false;
-        // Onto the next variant (or round to the series) instead.
+    // The Shift key's step onto a trend-cycle would hand back to the
+    // variant it came from: it goes on to the next variant (or round to the
+    // series) instead.
+    if (event.GetInt() == wxPLOTCTRL_SEL_CYCLED) {
         const int count = plot->GetCurveCount();
         int a = plot->GetActiveIndex();
         for (int i = 0; i < count && a >= 0 && drawn.resolveActive(a).index != a; ++i)
@@ -146,16 +147,6 @@ void TSFrameMain::PlotActiveChanged(wxPlotCtrlEvent& event)
     // The change came from no mouse event: the mouse is where it was last.
     const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
     WriteChartStatus(*this, mouse.m_x, mouse.m_y, f);
-}
-
-void TSFrameMain::PlotKeyUp(wxKeyEvent& event)
-{
-    event.Skip();
-    if (event.GetKeyCode() != WXK_SHIFT)
-        return;
-    // The kit steps the curve, if at all, right after this handler.
-    shiftStep = true;
-    CallAfter([this] { shiftStep = false; });
 }
 
 void TSFrameMain::TimerHintText()

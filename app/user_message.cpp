@@ -7,20 +7,19 @@
 namespace
 {
 
-void show(wxWindow* parent, const wxString& text, long icon)
+int show(wxWindow* parent, const wxString& text, long style)
 {
-    wxMessageDialog box(parent, text, APP_STR, wxOK | icon);
-    box.ShowModal();
+    wxMessageDialog box(parent, text, APP_STR, style);
+    return box.ShowModal();
 }
 
 } // namespace
 
-void ShowError(wxWindow* parent, const wxString& text) { show(parent, text, wxICON_ERROR); }
+void ShowError(wxWindow* parent, const wxString& text) { show(parent, text, wxOK | wxICON_ERROR); }
 
-void ShowWarning(wxWindow* parent, const wxString& text) { show(parent, text, wxICON_WARNING); }
+void ShowWarning(wxWindow* parent, const wxString& text) { show(parent, text, wxOK | wxICON_WARNING); }
 
 bool AskToGoOn(wxWindow* parent, const wxString& text)
 {
-    wxMessageDialog box(parent, text, APP_STR, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    return box.ShowModal() == wxID_YES;
+    return show(parent, text, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxID_YES;
 }

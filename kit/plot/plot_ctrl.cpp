@@ -232,12 +232,24 @@ int wxPlotCtrl::GetCurveIndex(const wxPlotCurve* curve) const
 
 void wxPlotCtrl::SetActiveIndex(int index, bool sendEvent)
 {
+    ChangeActive(index, sendEvent, wxPLOTCTRL_SEL_SET);
+}
+
+void wxPlotCtrl::CycleActiveCurve()
+{
+    if (!m_curves.empty())
+        ChangeActive((m_activeIndex + 1) % GetCurveCount(), true, wxPLOTCTRL_SEL_CYCLED);
+}
+
+void wxPlotCtrl::ChangeActive(int index, bool sendEvent, int cause)
+{
     if (!CurveIndexOk(index))
         index = -1;
     if (index == m_activeIndex)
         return;
     wxPlotCtrlEvent event = MakeEvent(wxEVT_PLOTCTRL_CURVE_SEL_CHANGING);
     event.SetCurve(GetCurve(index), index);
+    event.SetInt(cause);
     Change(event, wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, sendEvent, [&]() {
         m_activeIndex = index;
         RedrawAll();

@@ -95,6 +95,10 @@ class wxPlotCtrl : public wxWindow
     // and CURVE_SEL_CHANGED when sendEvent is set and the curve changes.
     void SetActiveIndex(int index, bool sendEvent = true);
     void SetActiveCurve(wxPlotCurve* curve, bool sendEvent = true);
+    // The Shift key's step: the curve after the active one, round to the
+    // first, with the events marked wxPLOTCTRL_SEL_CYCLED, so that a chart
+    // whose curves come in groups can step on to the next group.
+    void CycleActiveCurve();
 
     // ---- Cursor: a point of a data curve ----------------------------------
     bool IsCursorValid() const;
@@ -264,6 +268,8 @@ class wxPlotCtrl : public wxWindow
     void UpdateScrollBars();
     void RedrawAll();
     void CurvesChanged();
+    // The active curve becomes index; cause is the events' GetInt().
+    void ChangeActive(int index, bool sendEvent, int cause);
     // What a paint shows: the chart as it is now.
     wxPlotPaintState PaintState() const;
     // The painter of the paint in progress, or one made now for a step

@@ -7,7 +7,10 @@
 //   DELETING_CURVE, DELETED_CURVE
 //                           the curve's index, -1 for all curves (no curve then)
 //   CURVE_SEL_CHANGING, CURVE_SEL_CHANGED
-//                           the curve that becomes active, -1 for none
+//                           the curve that becomes active, -1 for none;
+//                           GetInt() is wxPLOTCTRL_SEL_CYCLED when the Shift
+//                           key's step (CycleActiveCurve) made it active, 0
+//                           otherwise
 //   MOUSE_MOTION            the mouse in chart coordinates, the active curve
 //   CLICKED, DOUBLECLICKED  the mouse in chart coordinates, the active curve
 //   POINT_CLICKED, POINT_DOUBLECLICKED
@@ -73,6 +76,9 @@ class wxPlotCtrlEvent : public wxNotifyEvent
     double m_x = 0.0;
     double m_y = 0.0;
 };
+
+// What the CURVE_SEL events' GetInt() says of a change of the active curve.
+enum { wxPLOTCTRL_SEL_SET = 0, wxPLOTCTRL_SEL_CYCLED = 1 };
 
 wxDECLARE_EVENT(wxEVT_PLOTCTRL_ADD_CURVE, wxPlotCtrlEvent);
 wxDECLARE_EVENT(wxEVT_PLOTCTRL_DELETING_CURVE, wxPlotCtrlEvent);

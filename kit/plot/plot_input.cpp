@@ -396,13 +396,6 @@ bool wxPlotInput::MoveCursorBy(int step)
     return m_ctrl.SetCursorDataIndex(curve, data, true);
 }
 
-void wxPlotInput::CycleActiveCurve()
-{
-    if (m_ctrl.GetCurveCount() == 0)
-        return;
-    m_ctrl.SetActiveIndex((m_ctrl.GetActiveIndex() + 1) % m_ctrl.GetCurveCount(), true);
-}
-
 void wxPlotInput::OnKeyDown(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
@@ -452,7 +445,7 @@ void wxPlotInput::OnKeyUp(wxKeyEvent& event)
         m_shiftHeld = false;
         m_shiftAlone = false;
         if (alone)
-            CycleActiveCurve();
+            m_ctrl.CycleActiveCurve();
     } else
         m_shiftAlone = false;
     event.Skip();

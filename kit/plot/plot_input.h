@@ -78,7 +78,6 @@ class wxPlotInput : public wxEvtHandler
     int FindCurveNear(const wxPoint& pixel, int maxDist) const;
     double LineDistance(const wxPlotCurve& curve, const wxPoint& pixel) const;
     bool MoveCursorBy(int step);
-    void CycleActiveCurve();
 
     wxPlotCtrl& m_ctrl;
     wxWindow* m_area;

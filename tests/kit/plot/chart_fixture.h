@@ -18,6 +18,7 @@ struct RecordedEvent {
     int dataIndex;
     double x, y;
     std::string text;
+    int cause; // GetInt(): how the active curve changed
 };
 
 class EventRecorder
@@ -51,7 +52,7 @@ class EventRecorder
             window->Bind(*t.type, [this, name](wxPlotCtrlEvent& e) {
                 if (!ignoreMotion || name != "motion")
                     events.push_back({name, e.GetCurveIndex(), e.GetCurveDataIndex(), e.GetX(), e.GetY(),
-                                      e.GetString().utf8_string()});
+                                      e.GetString().utf8_string(), e.GetInt()});
                 if (name == vetoName)
                     e.Veto();
                 e.Skip();

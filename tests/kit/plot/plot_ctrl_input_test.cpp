@@ -261,6 +261,18 @@ TEST_F(InputTest, TheShiftKeyAloneCyclesTheActiveCurve)
         EXPECT_EQ(plot->GetActiveIndex(), active);
     }
     EXPECT_EQ(recorder.Names().front(), "sel-changing");
+    // The step's events say that the Shift key made it; a set does not.
+    for (const RecordedEvent& e : recorder.events) {
+        if (e.name == "sel-changing" || e.name == "sel-changed") {
+            EXPECT_EQ(e.cause, wxPLOTCTRL_SEL_CYCLED) << e.name << " " << e.curve;
+        }
+    }
+    recorder.events.clear();
+    plot->SetActiveIndex(1);
+    ASSERT_EQ(recorder.Names(), (std::vector<std::string>{"sel-changing", "sel-changed"}));
+    EXPECT_EQ(recorder.events[0].cause, wxPLOTCTRL_SEL_SET);
+    EXPECT_EQ(recorder.events[1].cause, wxPLOTCTRL_SEL_SET);
+    plot->SetActiveIndex(0, false);
 
     // Shift held for another key or a drag is no cycle.
     KeyDown(WXK_SHIFT);
