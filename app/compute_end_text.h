@@ -3,6 +3,7 @@
 // not what a whole, ranked run gives: a Stop cut it short, or there were no
 // validation values to rank the variants by.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,13 @@ std::string StoppedComputeText(int computed, int total);
 
 // With a validation set of 0 every validation error is not a number.
 std::string UnrankedText();
+
+// Whether a Stop cut the analysis short: some variant was never judged.
+// A Stop that came once every variant was judged leaves a whole run.
+bool StoppedShort(bool stopped, std::size_t judged, std::size_t variants);
+
+// What the status line says as a computation with these results ends: the
+// Stop's words when it cut the analysis short, then the unranked words
+// with no validation values; empty for a whole, ranked run.
+std::string ComputeEndText(bool stopped, std::size_t judged, const std::vector<wexal::AnalyseInfo>& results,
+                           int validation);

@@ -22,7 +22,7 @@ void GUISettings::turnEventLoop()
         wxTheApp->Yield(true);
     // The run ends here: the labels show where it stopped.
     int i = 0, n = 0;
-    if (stopRequested && frame->progress.unshown(i, n))
+    if (frame->StopRequested() && frame->progress.unshown(i, n))
         frame->ShowProgress(i, n, frame->stopWatch.Time());
 }
 

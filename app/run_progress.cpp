@@ -5,14 +5,11 @@ void RunProgress::restart(long nowMs)
     m_display.restart(nowMs);
     m_loop.restart(nowMs);
     m_unshownI = -1;
-    m_lastI = -1;
 }
 
 bool RunProgress::variantDone(long nowMs, int i, int n)
 {
     m_turnForced = i == 0;
-    m_lastI = i;
-    m_lastN = n;
     if (m_display.due(nowMs, i == n - 1))
         return true;
     m_unshownI = i;
@@ -33,14 +30,5 @@ bool RunProgress::unshown(int& i, int& n) const
         return false;
     i = m_unshownI;
     n = m_unshownN;
-    return true;
-}
-
-bool RunProgress::last(int& done, int& total) const
-{
-    if (m_lastI < 0)
-        return false;
-    done = m_lastI + 1;
-    total = m_lastN;
     return true;
 }

@@ -27,10 +27,6 @@ class RunProgress
     // nowMs.
     bool turnDue(long nowMs);
 
-    // The variants reported done (i + 1 of the last report) and their
-    // number; false before the first report of the run.
-    bool last(int& done, int& total) const;
-
     // The progress not shown yet; false when the labels show the latest.
     bool unshown(int& i, int& n) const;
     // The labels now show the latest progress.
@@ -42,6 +38,4 @@ class RunProgress
     bool m_turnForced = false;
     int m_unshownI = -1; // -1 when all is shown
     int m_unshownN = 0;
-    int m_lastI = -1; // -1 before the first report
-    int m_lastN = 0;
 };

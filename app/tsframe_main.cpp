@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -24,6 +26,26 @@ template <class Connect> void HintMouseEvents(Connect connect)
                                                       wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
                                                       wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL})
         connect(type);
+}
+
+// Connects (or disconnects) the run settings' changes: a spin control's
+// arrows and its typing, a check box's click.
+// The controls are those of the settings a run reads: all but the View
+// page's. (The ids are read here, not in a static table, which could be
+// made before them.)
+template <class Connect> void RunSettingEvents(Connect connect)
+{
+    for (int id :
+         {TSFrame::ID_SPINCTRL14, TSFrame::ID_SPINCTRL15, TSFrame::ID_SPINCTRL16, TSFrame::ID_SPINCTRL21,
+          TSFrame::ID_SPINCTRL12, TSFrame::ID_SPINCTRL13, TSFrame::ID_SPINCTRL20, TSFrame::ID_SPINCTRL6,
+          TSFrame::ID_SPINCTRL2, TSFrame::ID_SPINCTRL7, TSFrame::ID_SPINCTRL8, TSFrame::ID_SPINCTRL10,
+          TSFrame::ID_SPINCTRL4, TSFrame::ID_SPINCTRL11, TSFrame::ID_SPINCTRL9}) {
+        connect(wxEVT_SPINCTRL, id);
+        connect(wxEVT_TEXT, id);
+    }
+    for (int id : {TSFrame::ID_CHECKBOX2, TSFrame::ID_CHECKBOX1, TSFrame::ID_CHECKBOX7, TSFrame::ID_CHECKBOX8,
+                   TSFrame::ID_CHECKBOX3, TSFrame::ID_CHECKBOX4, TSFrame::ID_CHECKBOX5})
+        connect(wxEVT_CHECKBOX, id);
 }
 
 } // namespace
@@ -59,6 +81,8 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    RunSettingEvents(
+        [this](const auto& type, int id) { Bind(type, &TSFrameMain::RunSettingChanged, this, id); });
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
@@ -72,6 +96,8 @@ TSFrameMain::~TSFrameMain()
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    RunSettingEvents(
+        [this](const auto& type, int id) { Unbind(type, &TSFrameMain::RunSettingChanged, this, id); });
     Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
     // The child windows outlive this part of the frame.
     for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})
@@ -90,7 +116,7 @@ void TSFrameMain::QuitProc()
     // The run's handler holds the loop: it ends the run's variants in
     // progress, then comes back here.
     if (ComputationRunning(*this)) {
-        settings->stopRequested = true;
+        RequestStop();
         closeAfterRun = true;
         SetStatusText("Closing: the run stops after the variants in progress.");
         return;

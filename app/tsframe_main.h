@@ -39,8 +39,23 @@ class TSFrameMain : public TSFrame
                 const wxSize& size = wxDefaultSize);
     ~TSFrameMain() override;
 
-    // The settings record: filled from the controls, read by the engine.
+    // The controls' record: filled from the controls. A run reads a copy of
+    // it taken as the run starts (runSettings), never the record itself.
     void LoadSettings();
+    // The run's own copy of the controls' record, taken at Compute and at
+    // the start of a batch; the results of the run before go with the copy
+    // they were computed with.
+    void TakeRunSettings();
+    // What the results on screen were computed with: the run's copy while an
+    // analyser holds them (or runs), else the controls' record.
+    const wexal::Settings& ResultSettings() const;
+    // The run in progress ends after its variants in progress (a batch after
+    // its file in progress).
+    void RequestStop();
+    bool StopRequested() const;
+    // A run setting changed on its page: it applies to the next Compute, and
+    // the status line says so when results of another value are on screen.
+    void RunSettingChanged(wxCommandEvent& event);
 
     // Panes and grid
     void AddInfo(wexal::AnalyseInfo& info, int k, wxColour colour);
@@ -72,6 +87,10 @@ class TSFrameMain : public TSFrame
     void setGauge(int i, int n);
     // The gauge and the labels after variant i of n, at now ms of the run.
     void ShowProgress(int i, int n, long now, bool repaint = true);
+    // After a Stop: the labels show the variants computed, as the status
+    // line counts them, or all of them when the Stop came once every variant
+    // was judged. True when the Stop cut the analysis short.
+    bool ShowStoppedCount();
     // The progress of a run whose results are gone (a new run starts, or
     // another series is opened): the labels read "--" again.
     void ClearProgress();
@@ -145,10 +164,16 @@ class TSFrameMain : public TSFrame
     // held until now.
     void ClearStatusIf(const wxString& text);
 
-    // Owned by the frame for its whole life.
+    // The controls' record, owned by the frame for its whole life.
     std::unique_ptr<GUISettings> settings;
+    // The settings of the run in progress or last done, which its analyser
+    // reads and its results are drawn, described and saved with; none before
+    // the first run. It outlives the analyser that points to it.
+    std::unique_ptr<GUISettings> runSettings;
     // The analyser of the last computation or batch; none at start.
     std::unique_ptr<wexal::DataAnalyzer> analyzer;
+    // What the status line said last of the run settings changed since.
+    wxString pendingSettingsStatus;
     // Whether a computation or batch is running; the Compute button follows.
     bool running = false;
     // A close asked for during a run: the window closes when the run ends.

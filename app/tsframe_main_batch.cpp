@@ -31,6 +31,8 @@ void TSFrameMain::BatchProcess()
         names.push_back(std::string(wxFileName(path).GetFullName().fn_str()));
 
     LoadSettings();
+    // The batch's files are all analysed with the settings it started with.
+    TakeRunSettings();
     SetStatusText(wxEmptyString);
     BatchSummary summary;
     summary.chosen = names.size();
@@ -47,7 +49,7 @@ void TSFrameMain::BatchProcess()
         fileName = f;
         auto fresh = [this]() -> wexal::DataAnalyzer& {
             analyzer.reset();
-            analyzer.reset(new wexal::DataAnalyzer(settings.get(), 12));
+            analyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
             return *analyzer;
         };
         if (AnalyseBatchFile(fresh, f, stats, std::clog, summary.failures))
@@ -60,12 +62,10 @@ void TSFrameMain::BatchProcess()
             if (!note.empty())
                 summary.notes.push_back(note);
         }
-        int variantsDone = 0, variants = 0;
-        summary.stoppedInPart =
-            settings->stopRequested && progress.last(variantsDone, variants) && variantsDone < variants;
+        summary.stoppedInPart = StopRequested() && ShowStoppedCount();
         std::clog.flush();
-        settings->turnEventLoop();
-        if (settings->stopRequested) {
+        runSettings->turnEventLoop();
+        if (StopRequested()) {
             summary.stopped = true;
             break;
         }

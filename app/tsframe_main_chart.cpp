@@ -36,7 +36,7 @@ void draw_variant(TSFrameMain& f, wexal::AnalyseInfo& result, int k, const doubl
                   const doubleVector& learn, int& lines, DrawnVariant& entry)
 {
     const auto n = static_cast<unsigned>(values.size());
-    const int F = f.settings->nPrediction;
+    const int F = f.ResultSettings().nPrediction;
     const yasper::ptr<wexal::Predictor> variant = result.variant;
 
     variant->setValues(learn);
@@ -121,7 +121,7 @@ void redraw(TSFrameMain& f, bool selected)
                                             : first_results(f.settings->nVisible, count);
 
     SingleFit fit(f.plot);
-    const int V = f.settings->nValidation;
+    const int V = f.ResultSettings().nValidation;
     doubleVector values = serie.serieData.getValues();
     const auto n = static_cast<int>(values.size());
     f.ShowSerieAlone(values);

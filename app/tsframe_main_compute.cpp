@@ -37,20 +37,17 @@ void show_whole(TSFrameMain& f, wxStaticText* label, const wxString& text)
     f.FitLeastSize();
 }
 
-// What the status line says once a run has ended: a stop that cut it short,
-// and results that could not be ranked.
-wxString compute_end_status(const TSFrameMain& f, bool stopped)
+// What the status line says once a run has ended; after a Stop that cut it
+// short, the labels show the count that the status line gives.
+wxString compute_end_status(TSFrameMain& f, bool stopped)
 {
     if (!f.analyzer || f.analyzer->analysedSeries.empty())
         return wxString();
-    std::string text;
-    int done = 0, total = 0;
-    if (stopped && f.progress.last(done, total) && done < total)
-        text =
-            StoppedComputeText(computed_variants(f.analyzer->analysedSeries.front().variantResults), total);
-    if (f.settings->nValidation == 0)
-        text += (text.empty() ? "" : " ") + UnrankedText();
-    return wxString::FromUTF8(text);
+    if (stopped)
+        f.ShowStoppedCount();
+    const wexal::SerieInfo& serie = f.analyzer->analysedSeries.front();
+    return wxString::FromUTF8(
+        ComputeEndText(stopped, serie.judged, serie.variantResults, f.ResultSettings().nValidation));
 }
 
 } // namespace
@@ -59,10 +56,11 @@ void TSFrameMain::Compute()
 {
     if (ComputationRunning(*this)) {
         // The run ends after the variant in progress.
-        settings->stopRequested = true;
+        RequestStop();
         return;
     }
     LoadSettings();
+    TakeRunSettings();
     // What the status bar said about the state before (a refusal) is stale.
     SetStatusText(wxEmptyString);
     startComputation();
@@ -74,7 +72,7 @@ void TSFrameMain::Compute()
         failed = true;
         message = current_exception_message();
     }
-    const bool stopped = settings->stopRequested;
+    const bool stopped = StopRequested();
     endComputation();
     if (closeAfterRun) {
         QuitProc();
@@ -116,8 +114,9 @@ void TSFrameMain::endComputation()
     std::clog.flush();
     // What the user did while the run ended was meant for the run: a click
     // on the button is a Stop, never a new Compute.
-    settings->turnEventLoop();
-    settings->stopRequested = false;
+    GUISettings& run = runSettings ? *runSettings : *settings;
+    run.turnEventLoop();
+    run.stopRequested = false;
     running = false;
     ShowRunState();
     ClearStatusIf(kRunningRefusal);
@@ -147,7 +146,9 @@ void TSFrameMain::ClearProgress()
 void TSFrameMain::Recompute()
 {
     analyzer.reset();
-    analyzer.reset(new wexal::DataAnalyzer(settings.get(), 12));
+    if (!runSettings)
+        TakeRunSettings();
+    analyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
     if (!currentSerieValues)
         return;
     analyzer->serieValues = *currentSerieValues;
@@ -163,10 +164,25 @@ void TSFrameMain::setGauge(int i, int n)
         ShowProgress(i, n, now, i != n - 1);
 }
 
+bool TSFrameMain::ShowStoppedCount()
+{
+    if (!analyzer || analyzer->analysedSeries.empty())
+        return false;
+    const wexal::SerieInfo& serie = analyzer->analysedSeries.front();
+    const int total = static_cast<int>(serie.variantResults.size());
+    // Workers finish the variants they had started after the last report,
+    // or every variant before a late Stop is seen: the labels give what the
+    // results hold, as the status line does.
+    const bool cut = StoppedShort(true, serie.judged, serie.variantResults.size());
+    ShowProgress((cut ? computed_variants(serie.variantResults) : total) - 1, total, stopWatch.Time());
+    return cut;
+}
+
 void TSFrameMain::ShowProgress(int i, int n, long now, bool repaint)
 {
     Gauge1->SetRange(n);
-    Gauge1->SetValue(i);
+    // A stopped run with no variant computed shows 0 of n.
+    Gauge1->SetValue(std::max(i, 0));
     const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
     show_whole(*this, StaticText9, wxString::FromUTF8(line.count));
     show_whole(*this, StaticText12, wxString::FromUTF8(line.time));

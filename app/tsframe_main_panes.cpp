@@ -30,17 +30,17 @@ void TSFrameMain::AddInfo(wexal::AnalyseInfo& info, int k, wxColour colour)
 
 void TSFrameMain::AddInfoLine(wexal::AnalyseInfo& info, int k, wxColour colour)
 {
-    append_coloured(TextCtrl1, info_line(info, k, settings->nTesting), colour);
+    append_coloured(TextCtrl1, info_line(info, k, ResultSettings().nTesting), colour);
 }
 
 void TSFrameMain::AddInfoDetailed(wexal::AnalyseInfo& info, int k, wxColour colour)
 {
-    append_coloured(TextCtrl2, info_detailed(info, k, settings->nTesting), colour);
+    append_coloured(TextCtrl2, info_detailed(info, k, ResultSettings().nTesting), colour);
 }
 
 void TSFrameMain::AddInfoSelection(wexal::AnalyseInfo& info, int k, wxColour colour)
 {
-    append_coloured(TextCtrl2, info_detailed(info, k, settings->nTesting), colour);
+    append_coloured(TextCtrl2, info_detailed(info, k, ResultSettings().nTesting), colour);
 }
 
 void TSFrameMain::UpdateActiveCurve(int p)
@@ -80,7 +80,7 @@ void TSFrameMain::DisplaySerieName(wxString name, wxString comment)
 
 void TSFrameMain::SetTable(doubleVector& values, int)
 {
-    const ValueTable table = value_table(values, settings->seasonSize);
+    const ValueTable table = value_table(values, ResultSettings().seasonSize);
     Grid1->BeginBatch();
     if (!Grid1->GetTable()) {
         Grid1->CreateGrid(table.rows, table.cols);

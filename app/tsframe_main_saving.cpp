@@ -32,7 +32,7 @@ bool MakeSavedVariant(TSFrameMain& frame, wexal::SerieInfo& info, const DrawnVar
         return false;
     v = DescribeSavedVariant(info.variantResults[static_cast<std::size_t>(k)], entry.number());
     v.curve = CurvePoints(frame.plot, entry.curveIndex);
-    if (frame.settings->showTrendCycle)
+    if (frame.drawn.trendCycle())
         v.trendCycle = CurvePoints(frame.plot, entry.trendCurveIndex);
     return true;
 }
@@ -109,7 +109,8 @@ void TSFrameMain::SavePredictions(wxString)
     if (!HasResults(*this))
         return;
     wexal::SerieInfo& info = analyzer->analysedSeries.front();
-    const bool trendCycle = settings->showTrendCycle;
+    // The curves on the chart are those of the switch they were drawn with.
+    const bool trendCycle = drawn.trendCycle();
     std::vector<SavedVariant> variants;
     for (const DrawnVariant& entry : drawn.toSave(settings->nShown)) {
         SavedVariant v;
@@ -124,7 +125,7 @@ void TSFrameMain::SaveSelected(wxString, int a)
     if (!HasResults(*this))
         return;
     wexal::SerieInfo& info = analyzer->analysedSeries.front();
-    const bool trendCycle = settings->showTrendCycle;
+    const bool trendCycle = drawn.trendCycle();
     const DrawnVariant* entry = drawn.toSaveSelected(a);
     SavedVariant v;
     if (!entry || !MakeSavedVariant(*this, info, *entry, v))

@@ -3,7 +3,11 @@
 
 #include "app/tsframe_main.h"
 
-#include "app/run_state.h"
+#include <string>
+
+#include <wx/statusbr.h>
+
+#include "app/run_settings_text.h"
 
 void TSFrameMain::LoadSettings()
 {
@@ -54,9 +58,45 @@ void TSFrameMain::LoadSettings()
     s.maxIntRuleV = 1;
 
     s.nShown = shown_count(s);
+    // The stop flag is the run's own (runSettings): no fill reaches it.
+}
 
-    // A fill made inside the event loop of a running computation (the hint
-    // timer ticks there) must not take back a "Stop".
-    if (!ComputationRunning(*this))
-        s.stopRequested = false;
+void TSFrameMain::TakeRunSettings()
+{
+    // The analyser points to the copy it was built on.
+    analyzer.reset();
+    runSettings.reset(new GUISettings(*settings));
+    runSettings->stopRequested = false;
+}
+
+const wexal::Settings& TSFrameMain::ResultSettings() const
+{
+    if (analyzer && runSettings)
+        return *runSettings;
+    return *settings;
+}
+
+void TSFrameMain::RequestStop()
+{
+    if (runSettings)
+        runSettings->stopRequested = true;
+}
+
+bool TSFrameMain::StopRequested() const { return runSettings && runSettings->stopRequested; }
+
+void TSFrameMain::RunSettingChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    LoadSettings();
+    // Without results on screen or a run in progress there is nothing that
+    // another value would contradict.
+    const std::string text =
+        analyzer && runSettings ? PendingSettingsText(ChangedRunSettings(*runSettings, *settings)) : "";
+    if (text.empty()) {
+        ClearStatusIf(pendingSettingsStatus);
+        pendingSettingsStatus.clear();
+        return;
+    }
+    pendingSettingsStatus = wxString::FromUTF8(text);
+    SetStatusText(pendingSettingsStatus);
 }

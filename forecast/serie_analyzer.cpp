@@ -78,7 +78,9 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
         units[i] = variantResults[i].unit;
     // Written by the thread that judges the variant, read once all have ended.
     std::vector<std::string> failures(count);
+    std::vector<char> ran(count, 0);
     const auto judge = [&](std::size_t i) {
+        ran[i] = 1;
         AnalyseInfo& r = variantResults[i];
         r.variant->setValues(learnValues);
         // A failing variant keeps notComputed in what it did not compute and
@@ -106,6 +108,7 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
     // A stop asked for before the run leaves it the first variant alone, as
     // on one thread: no worker may start one after a stop it could see.
     run_in_units(units, settings->stopRequested ? 1 : threads, judge, report);
+    judged = static_cast<std::size_t>(std::count(ran.begin(), ran.end(), 1));
     for (const std::string& f : failures)
         if (!f.empty()) {
             firstFailure = f;

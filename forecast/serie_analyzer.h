@@ -3,6 +3,7 @@
 // part and measured on the validation part, then refitted on learning plus
 // validation and measured on the testing part, and the list is sorted.
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ class SerieAnalyzer
     // What the first variant in list order that failed a step of the last
     // analyzeSerieOld or testPredictors threw; empty when none failed.
     std::string firstFailure;
+    // The variants the last analyzeSerieOld judged, those that failed
+    // included: all of them unless a stop cut the run short. On several
+    // threads it counts the variants workers finished after the stop too.
+    std::size_t judged = 0;
 
   private:
     // Above every unit given so far.

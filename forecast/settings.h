@@ -1,7 +1,8 @@
 #pragma once
 // The record through which a caller configures and drives the forecasting
-// engine. The engine keeps a pointer to it and never copies it, so a refill
-// by the caller reaches every later step of a run.
+// engine. The engine keeps a pointer to it and never copies it: a caller
+// that refills its record while a run goes on gives the run a copy of its
+// own, so that nothing it writes reaches the run.
 
 namespace wexal
 {

@@ -120,7 +120,7 @@ TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
     EXPECT_NE(log.substr(at, log.find('\n', at) - at).find(','), std::string::npos);
 
     EXPECT_EQ(Label(), "Compute");
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
     EXPECT_FALSE(frame->analyzer);
     EXPECT_EQ(plot->GetCurveCount(), curves);
     // Nothing to save until the next computation.
@@ -190,7 +190,7 @@ TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFilesEndsTheBatchAfterIt)
                                 "their statistics are in " +
                                 folder.file("stats.txt") + ".");
         EXPECT_EQ(Label(), "Compute");
-        EXPECT_FALSE(frame->settings->stopRequested);
+        EXPECT_FALSE(frame->StopRequested());
     }
 }
 

@@ -105,8 +105,9 @@ TEST_F(ChartTest, CurveLayoutPanesAndRecordFollowTheViewSettings)
         SCOPED_TRACE(c.name);
         growResultsTo(c.results);
         frame->SpinCtrl1->SetValue(c.nVisible);
-        frame->SpinCtrl14->SetValue(c.V);
-        frame->SpinCtrl16->SetValue(c.F);
+        // The results stand for those of a run with V and F.
+        frame->runSettings->nValidation = c.V;
+        frame->runSettings->nPrediction = c.F;
         frame->CheckBox9->SetValue(c.trendCycle);
         frame->CheckBox6->SetValue(c.selected);
         wxSpinCtrl* numbers[] = {frame->SpinCtrl3, frame->SpinCtrl5, frame->SpinCtrl17, frame->SpinCtrl18,
@@ -159,7 +160,7 @@ TEST_F(ChartTest, CurveLayoutPanesAndRecordFollowTheViewSettings)
 
 TEST_F(ChartTest, RedrawFitsTheViewUnlessTheUserZoomed)
 {
-    frame->SpinCtrl16->SetValue(30);
+    frame->runSettings->nPrediction = 30;
     redraw();
     const wxRect2DDouble fitted = frame->plot->GetViewRect();
     const wxRect2DDouble bounds = frame->plot->GetCurveBoundingRect();
@@ -206,7 +207,7 @@ TEST_F(ChartTest, ChosenNumbersDrawInTheirResultsColours)
 
 TEST_F(ChartTest, ValidationPartAsLongAsTheSeriesDrawsNoVariant)
 {
-    frame->SpinCtrl14->SetValue(static_cast<int>(series.size()));
+    frame->runSettings->nValidation = static_cast<int>(series.size());
     redraw();
     // Every variant is asked to forecast from no values and fails before
     // its lines; each still has its entry, with nothing drawn.

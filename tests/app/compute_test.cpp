@@ -72,7 +72,7 @@ TEST_F(FrameTest, ComputeDrawsTheSeriesAndTheBestVariants)
     EXPECT_EQ(results().size(), 8u);
     EXPECT_EQ(computed_count(results()), 8);
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
     EXPECT_TRUE(std::filesystem::exists(dir / "_best.txt"));
 
     // The series, then three variants each with its trend-cycle.
@@ -123,7 +123,7 @@ TEST_F(FrameTest, QueuedStopEndsTheRunAfterTheCurrentVariant)
     EXPECT_EQ(computed_count(results()), 1);
     EXPECT_EQ(frame->StaticText9->GetLabel(), "1/8");
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
     // The partial results are drawn: the computed one first, then two that
     // were never reached.
     EXPECT_EQ(frame->plot->GetCurveCount(), 7);
@@ -133,13 +133,48 @@ TEST_F(FrameTest, QueuedStopEndsTheRunAfterTheCurrentVariant)
     EXPECT_EQ(status(), "Stopped: 1 of 8 variants computed; the best of those are shown.");
 }
 
+TEST_F(FrameTest, AfterAStopTheLabelsCountWhatTheStatusLineCounts)
+{
+    // The window's variant list, of many input combinations, so that
+    // workers judge variants of their own while the loop waits for the first
+    // one, and finish them after the Stop.
+    frame->CheckBox1->SetValue(true);
+    frame->SpinCtrl6->SetValue(0);
+    frame->SpinCtrl2->SetValue(4);
+    frame->CheckBox4->SetValue(true);
+    frame->SpinCtrl8->SetValue(4);
+    frame->CheckBox5->SetValue(true);
+    frame->SpinCtrl4->SetValue(4);
+    frame->SpinCtrl11->SetValue(2);
+    frame->SpinCtrl9->SetValue(5);
+    frame->SpinCtrl13->SetValue(4);
+    setSeries(app_test::seasonal_series(144));
+    queue_click(frame->Button5);
+    queue_click(frame->Button5);
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessPendingEvents();
+
+    ASSERT_TRUE(frame->analyzer);
+    const int total = static_cast<int>(results().size());
+    const int computed = computed_count(results());
+    ASSERT_GT(computed, 0);
+    // Whether the workers had judged every variant by the time the Stop was
+    // seen is theirs to say; either way the labels and the words agree.
+    if (frame->analyzer->analysedSeries.front().judged < results().size())
+        EXPECT_EQ(status(), "Stopped: " + std::to_string(computed) + " of " + std::to_string(total) +
+                                " variants computed; the best of those are shown.");
+    else
+        EXPECT_EQ(status(), "") << "a Stop after the last variant leaves a whole run";
+    EXPECT_EQ(frame->StaticText9->GetLabel(), std::to_string(computed) + "/" + std::to_string(total));
+    EXPECT_EQ(frame->Gauge1->GetValue(), computed - 1);
+}
+
 TEST_F(FrameTest, AWholeRunLeavesNoWordOfAStopAndTakesTheRunningRefusalAway)
 {
     setSeries(app_test::seasonal_series());
     // Open, clicked during the run, is refused with a word that holds only
     // while the run lasts.
     std::string refusal;
-    frame->settings->stopRequested = false;
     queue_click(frame->Button5);
     queue_click(frame->Button1);
     frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) {
@@ -200,7 +235,7 @@ TEST_F(FrameTest, AClickThatComesWhileTheRunEndsIsAStopNotANewComputation)
     wx_test::Yield();
     EXPECT_EQ(frame->analyzer.get(), analyzer) << "a new computation replaced the results";
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
     EXPECT_EQ(computed_count(results()), 8);
 }
 
@@ -279,7 +314,7 @@ TEST_F(FrameTest, FailedComputationLeavesOnlyTheSeriesAndSaysWhy)
     EXPECT_TRUE(frame->TextCtrl2->IsEmpty());
     EXPECT_EQ(frame->drawn.size(), 0u);
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
 }
 
 TEST_F(FrameTest, ASuccessfulComputeClearsTheErrorOfTheRunBefore)
@@ -334,21 +369,22 @@ TEST_F(FrameTest, TheProgressLabelsShowTheirWholeTextAfterARelayout)
 
 TEST_F(FrameTest, RunningStateShowsOnTheButton)
 {
+    frame->TakeRunSettings();
     frame->startComputation();
     EXPECT_EQ(frame->Button5->GetLabel(), "Stop");
     EXPECT_EQ(frame->Button5->GetBackgroundColour(), wxColour(255, 0, 0));
     // "Compute" while running only asks for a stop.
     frame->Compute();
-    EXPECT_TRUE(frame->settings->stopRequested);
+    EXPECT_TRUE(frame->StopRequested());
     EXPECT_FALSE(frame->analyzer);
     // A fill during the run keeps the stop.
     frame->LoadSettings();
-    EXPECT_TRUE(frame->settings->stopRequested);
+    EXPECT_TRUE(frame->StopRequested());
 
     frame->endComputation();
     EXPECT_EQ(frame->Button5->GetLabel(), "Compute");
     EXPECT_EQ(frame->Button5->GetBackgroundColour(), frame->Button1->GetBackgroundColour());
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
 }
 
 TEST_F(FrameTest, ProgressDisplayAfterAVariant)
@@ -371,6 +407,7 @@ TEST_F(FrameTest, ProgressDisplayAfterAVariant)
 
 TEST_F(FrameTest, ProgressIsPacedAndAStoppedRunShowsWhereItStopped)
 {
+    frame->TakeRunSettings();
     frame->startComputation();
     // The watch is set and held for each step, in the engine's order of
     // calls: progress, then a turn of the event loop.
@@ -398,10 +435,10 @@ TEST_F(FrameTest, ProgressIsPacedAndAStoppedRunShowsWhereItStopped)
     queue_click(frame->Button5);
     at(170);
     frame->settings->watchGUI();
-    EXPECT_FALSE(frame->settings->stopRequested);
+    EXPECT_FALSE(frame->StopRequested());
     at(260);
     frame->settings->watchGUI();
-    EXPECT_TRUE(frame->settings->stopRequested);
+    EXPECT_TRUE(frame->StopRequested());
     EXPECT_EQ(frame->StaticText9->GetLabel(), "4/100");
     EXPECT_EQ(frame->Gauge1->GetValue(), 3);
     frame->endComputation();

@@ -16,6 +16,7 @@
 #include <wx/utils.h>
 
 #include "app/about_text.h"
+#include "app/run_state.h"
 #include "app/ts_prediction_app.h"
 #include "numeric/formatting.h"
 #include "numeric/serie_helpers.h"
@@ -332,6 +333,82 @@ TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPart
             }
         }
     }
+}
+
+// A change of a run setting's control, as the control sends it.
+void ChangeRunSetting(wxSpinCtrl* control, int value)
+{
+    control->SetValue(value);
+    wxSpinEvent changed(wxEVT_SPINCTRL, control->GetId());
+    changed.SetEventObject(control);
+    changed.SetPosition(value);
+    control->GetEventHandler()->ProcessEvent(changed);
+}
+
+TEST_F(FileCommandsTest, ARunsResultsKeepTheSettingsTheyWereComputedWith)
+{
+    // What the run draws, lists and saves with the controls left alone.
+    const auto saved = [&](const std::string& name) {
+        files.queue.push_back({folder.file(name)});
+        frame->SaveAll();
+        const std::string N = folder.file(name + ".txt");
+        return ReadFile(N) + "|" + ReadFile(N + "_plain.txt") + "|" + ReadFile(N + "_table.txt");
+    };
+    OpenAndCompute(true);
+    const std::string reference = saved("reference");
+    const wxString referenceList = frame->TextCtrl1->GetValue();
+    const int referenceRows = frame->Grid1->GetNumberRows();
+    ASSERT_EQ(referenceRows, 12);
+    ASSERT_FALSE(referenceList.Contains("testing error"));
+
+    // The same run, with validation, testing and season changed while it
+    // runs: the hint's tick fills the controls' record in the run's turn of
+    // the event loop.
+    bool changedDuringTheRun = false;
+    frame->CallAfter([&] {
+        ASSERT_TRUE(ComputationRunning(*frame));
+        frame->SpinCtrl14->SetValue(50);
+        frame->SpinCtrl15->SetValue(3);
+        frame->SpinCtrl20->SetValue(7);
+        frame->TimerHintText();
+        EXPECT_EQ(frame->settings->nValidation, 50);
+        // The run reads its own copy.
+        EXPECT_EQ(frame->analyzer->settings->nValidation, 18);
+        EXPECT_EQ(frame->analyzer->settings->nTesting, 0);
+        EXPECT_EQ(frame->analyzer->settings->seasonSize, 12);
+        changedDuringTheRun = true;
+    });
+    frame->Compute();
+    ASSERT_TRUE(changedDuringTheRun);
+    EXPECT_EQ(frame->TextCtrl1->GetValue(), referenceList);
+    EXPECT_EQ(frame->Grid1->GetNumberRows(), referenceRows);
+    EXPECT_EQ(saved("during"), reference);
+
+    // Changed after it: the status line says when the change applies, and
+    // says nothing once the controls are back at the run's values.
+    ChangeRunSetting(frame->SpinCtrl14, 40);
+    EXPECT_EQ(Status(),
+              "Validation set 40, Testing set 3 and Season size 7 take effect at the next Compute.");
+    frame->SpinCtrl15->SetValue(0);
+    frame->SpinCtrl20->SetValue(12);
+    ChangeRunSetting(frame->SpinCtrl14, 18);
+    EXPECT_EQ(Status(), "");
+    ChangeRunSetting(frame->SpinCtrl15, 3);
+    EXPECT_EQ(Status(), "Testing set 3 takes effect at the next Compute.");
+    // The view still redraws at once, with the run's settings.
+    frame->SpinCtrl14->SetValue(40);
+    frame->SpinCtrl20->SetValue(7);
+    frame->TimerHintText();
+    frame->DisplaySetChange();
+    EXPECT_EQ(frame->TextCtrl1->GetValue(), referenceList);
+    EXPECT_EQ(frame->Grid1->GetNumberRows(), referenceRows);
+    EXPECT_EQ(saved("after"), reference);
+
+    // The next Compute takes them.
+    frame->Compute();
+    EXPECT_EQ(frame->analyzer->settings->nValidation, 40);
+    EXPECT_EQ(frame->Grid1->GetNumberRows(), 21);
+    EXPECT_NE(saved("next"), reference);
 }
 
 TEST_F(FileCommandsTest, FileCommandsAreRefusedWhileARunIsInProgress)

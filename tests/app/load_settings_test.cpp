@@ -168,27 +168,32 @@ TEST(LoadSettings, ShownCountFollowsTheChosenNumbersOrTheVisibleCount)
     }
 }
 
-TEST(LoadSettings, AFillDuringARunKeepsTheStopFlag)
+TEST(LoadSettings, AFillNeverReachesTheRunsCopyNorItsStopFlag)
 {
     const struct {
         bool running;
-        bool before;
-        bool after;
+        bool stop;
     } cases[] = {
-        {true, true, true},   // a fill inside the run's event loop keeps "Stop"
-        {true, false, false}, // and sets nothing
-        {false, true, false}, // idle: the flag starts clear
-        {false, false, false},
+        {true, true},  // a fill inside the run's event loop keeps "Stop"
+        {true, false}, // and sets nothing
+        {false, true}, // nor does an idle one
+        {false, false},
     };
     MainFrameGuard g;
     TSFrameMain& f = *g.frame;
+    f.TakeRunSettings();
+    const int validation = f.runSettings->nValidation;
     for (const auto& c : cases) {
         f.running = c.running;
         // The button's label follows the state, never the other way round.
         f.Button5->SetLabel(c.running ? "Compute" : "Stop");
-        f.settings->stopRequested = c.before;
+        f.runSettings->stopRequested = c.stop;
+        f.SpinCtrl14->SetValue(validation + 1);
         f.LoadSettings();
-        EXPECT_EQ(f.settings->stopRequested, c.after) << c.running << " " << c.before;
+        EXPECT_EQ(f.StopRequested(), c.stop) << c.running << " " << c.stop;
+        EXPECT_EQ(f.runSettings->nValidation, validation);
+        EXPECT_EQ(f.settings->nValidation, validation + 1);
+        f.SpinCtrl14->SetValue(validation);
     }
     f.running = false;
 }

@@ -30,11 +30,21 @@ TEST_F(FrameTest, LinesShowTheTestingErrorOnlyWithATestingPart)
     EXPECT_FALSE(line.Contains("testing error"));
     EXPECT_TRUE(line.Contains(", validation error: 0.")) << line;
 
-    // Raised after the computation: the lines show what it recorded, -1.
+    // Raised after the computation, the testing part is the next run's: the
+    // results on screen had none.
     frame->SpinCtrl15->SetValue(2);
     redraw();
-    for (long j = 0; j < 3; ++j)
-        EXPECT_TRUE(frame->TextCtrl1->GetLineText(j).EndsWith(", testing error: -1")) << j;
+    EXPECT_FALSE(frame->TextCtrl1->GetValue().Contains("testing error")) << frame->TextCtrl1->GetValue();
+
+    frame->Compute();
+    for (long j = 0; j < 3; ++j) {
+        const wxString shown = frame->TextCtrl1->GetLineText(j);
+        const int at = shown.Find(", testing error: ");
+        ASSERT_NE(at, wxNOT_FOUND) << shown;
+        double testing = -1;
+        EXPECT_TRUE(shown.Mid(at + 17).ToCDouble(&testing)) << shown;
+        EXPECT_GE(testing, 0.0) << shown;
+    }
     EXPECT_TRUE(frame->TextCtrl2->GetValue().StartsWith(frame->TextCtrl1->GetLineText(0) + ", TrendSeason["));
 }
 

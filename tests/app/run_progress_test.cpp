@@ -53,18 +53,3 @@ TEST(RunProgress, TheLoopTurnsAfterTheFirstVariantThenOncePerInterval)
     EXPECT_TRUE(run.turnDue(102));
     EXPECT_FALSE(run.turnDue(150));
 }
-
-TEST(RunProgress, TheLastReportIsKeptWhateverThePacingShowedAndANewRunForgetsIt)
-{
-    RunProgress run;
-    run.restart(0);
-    int done = -1, total = -1;
-    EXPECT_FALSE(run.last(done, total)) << "nothing reported yet";
-    run.variantDone(1, 0, 10);
-    run.variantDone(2, 1, 10); // paced: not shown
-    ASSERT_TRUE(run.last(done, total));
-    EXPECT_EQ(done, 2);
-    EXPECT_EQ(total, 10);
-    run.restart(5);
-    EXPECT_FALSE(run.last(done, total));
-}

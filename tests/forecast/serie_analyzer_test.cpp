@@ -110,6 +110,8 @@ TEST(SerieAnalyzer, StopAtTheThirdCallbackLeavesTheRestUnevaluatedAndLast)
     EXPECT_EQ(r[3].testingError, -1.0);
     EXPECT_EQ(r[4].validationError, -1.0);
     EXPECT_EQ(f.analyzer.bestPredictor().get(), stubs[1]);
+    // The stop cut the run short: two variants were never judged.
+    EXPECT_EQ(f.analyzer.judged, 3u);
 }
 
 TEST(SerieAnalyzer, FailingVariantsKeepMinusOneAndSortLast)
@@ -136,6 +138,8 @@ TEST(SerieAnalyzer, FailingVariantsKeepMinusOneAndSortLast)
     EXPECT_EQ(r[2].validationError, -1.0);
     EXPECT_EQ(r[2].testingError, -1.0);
     EXPECT_EQ(f.analyzer.bestPredictor().get(), r[0].variant.get());
+    // A failed variant was judged: the run was whole.
+    EXPECT_EQ(f.analyzer.judged, 3u);
 }
 
 namespace
@@ -375,6 +379,10 @@ TEST(SerieAnalyzerOnThreads, AStopKeepsEveryFinishedVariantAndLeavesTheRestUntou
     // The computed ones lead the sorted list.
     for (unsigned i = 0; i < analyzer.variantResults.size(); ++i)
         EXPECT_EQ(computed(analyzer.variantResults[i].validationError), i < computedCount) << i;
+    // The judged count holds what the workers finished after the stop,
+    // which the loop never reported.
+    EXPECT_EQ(analyzer.judged, computedCount);
+    EXPECT_GT(analyzer.judged, 3u);
 }
 
 TEST(SerieAnalyzerOnThreads, FailingVariantsAreDroppedAsOnOneThread)
