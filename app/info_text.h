@@ -18,17 +18,25 @@ std::string info_line(const wexal::AnalyseInfo& info, int k, int nTesting);
 // an empty line. A description that throws is left out with its ", ".
 std::string info_detailed(wexal::AnalyseInfo& info, int k, int nTesting);
 
-// "No." followed by p: what the details pane is searched for. The search is
-// plain text, so the key of 1 also finds the entry numbered 12.
+// "No." followed by p: what the details pane is searched for.
 std::string details_key(int p);
 
 // Where the details pane's text shows the entry numbered `number`: the first
-// occurrence of its key, or -1.
+// line that begins with its key and no further digit ("No.1" is not the
+// start of "No.12 Predictor"), or -1.
 template <typename Text> long find_details_entry(const Text& details, int number)
 {
     const std::string key = details_key(number);
-    const auto at = details.find(Text(key.begin(), key.end()));
-    return at == Text::npos ? -1 : static_cast<long>(at);
+    const Text wanted(key.begin(), key.end());
+    for (auto at = details.find(wanted); at != Text::npos; at = details.find(wanted, at + 1)) {
+        const auto next = at + wanted.size();
+        const bool startsLine = at == 0 || details[at - 1] == typename Text::value_type('\n');
+        const bool wholeNumber = next == details.size() || details[next] < typename Text::value_type('0') ||
+                                 details[next] > typename Text::value_type('9');
+        if (startsLine && wholeNumber)
+            return static_cast<long>(at);
+    }
+    return -1;
 }
 
 // The span of line `line` (from 0) of a pane's text, without its line break,

@@ -56,8 +56,9 @@ void TSFrameMain::BatchProcess()
             summary.analysed.push_back(f);
         ++summary.done;
         summary.lastFile = f;
-        // The note comes from the analyser's own reading of the file.
-        if (analyzer && analyzer->fileRead) {
+        // The note comes from the analyser's own reading of the file; the
+        // batch lists the files not read to their end.
+        if (analyzer && analyzer->fileRead && analyzer->fileReading.stopped) {
             const std::string note = ReadingNote(f, analyzer->fileReading);
             if (!note.empty())
                 summary.notes.push_back(note);

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "app/colour_table.h"
+#include "app/pane_scroll.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/results_to_draw.h"
 #include "forecast/completes.h"
@@ -143,6 +144,10 @@ void redraw(TSFrameMain& f, bool selected)
         });
         f.drawn.add(entry);
     }
+    // Appending leaves a pane at its end; the redrawn panes are read from
+    // their first line.
+    ShowAtTop(*f.TextCtrl1, 0);
+    ShowAtTop(*f.TextCtrl2, 0);
 }
 
 } // namespace

@@ -36,15 +36,16 @@ void TSFrameMain::OpenFile()
         ShowError(this, wxString::FromUTF8(current_exception_message()));
         return;
     }
-    // A file of another format reads as few values or none: one without a
-    // value is not taken at all, and one read in part replaces the work on
+    // A file of another format reads as few values, as none, or as more
+    // numbers than lines: one without a value is not taken at all, and one
+    // read in part or that looks like another format replaces the work on
     // screen only when the user says so.
     const std::string file = std::string(wxFileName(paths[0]).GetFullName().utf8_str());
     if (ReadingRefused(reading)) {
         ShowError(this, wxString::FromUTF8(OpenReadingText(file, reading)));
         return;
     }
-    if (reading.stopped && !AskToGoOn(this, wxString::FromUTF8(OpenInPartQuestion(file, reading))))
+    if (ReadingAsked(reading) && !AskToGoOn(this, wxString::FromUTF8(OpenInPartQuestion(file, reading))))
         return;
     analyzer.reset();
     SetStatusText(wxEmptyString);

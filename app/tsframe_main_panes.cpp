@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "app/info_text.h"
+#include "app/pane_scroll.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/ts_prediction_app.h"
 #include "app/value_table.h"
@@ -67,9 +68,10 @@ void TSFrameMain::UpdateActiveCurve(int p)
     plot->SetFocus();
     TextCtrl1->Refresh();
 
+    // The entry is read from its first line on.
     const long at = find_details_entry(TextCtrl2->GetValue().ToStdWstring(), number);
     if (at >= 0)
-        TextCtrl2->ShowPosition(at);
+        ShowAtTop(*TextCtrl2, at);
 }
 
 void TSFrameMain::DisplaySerieName(wxString name, wxString comment)

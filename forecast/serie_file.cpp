@@ -4,6 +4,7 @@
 
 #include "forecast/serie_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <locale>
 #include <sstream>
@@ -66,20 +67,34 @@ struct ValueText {
     unsigned line;
 };
 
-// Where reading the joined value texts ended after `count` numbers: the
-// first character that the next extraction would have started from, or the
-// end of the text.
-std::size_t reading_end(const std::string& joined, std::size_t count)
+// Where each of the first `count` numbers of the joined value texts ends:
+// the first character that the next extraction starts from.
+std::vector<std::size_t> number_ends(const std::string& joined, std::size_t count)
 {
     std::istringstream again(joined);
     again >> decimal_point(',');
+    std::vector<std::size_t> ends;
     double x = 0.0;
-    for (std::size_t i = 0; i < count; ++i)
-        again >> x;
-    std::size_t pos = count == 0 ? 0 : static_cast<std::size_t>(again.tellg());
-    while (pos < joined.size() && joined[pos] == '\t')
-        ++pos;
-    return pos;
+    for (std::size_t i = 0; i < count && again >> x; ++i)
+        ends.push_back(static_cast<std::size_t>(again.tellg()));
+    return ends;
+}
+
+// The value text that holds character `pos` of the joined texts.
+std::size_t text_at(const std::vector<std::size_t>& offsets, std::size_t pos)
+{
+    return static_cast<std::size_t>(std::upper_bound(offsets.begin(), offsets.end(), pos) - offsets.begin()) -
+           1;
+}
+
+// The first value text that gave more than one number, or `none`.
+std::size_t first_text_of_numbers(const std::vector<std::size_t>& offsets,
+                                  const std::vector<std::size_t>& ends, std::size_t none)
+{
+    for (std::size_t k = 1; k < ends.size(); ++k)
+        if (text_at(offsets, ends[k] - 1) == text_at(offsets, ends[k - 1] - 1))
+            return text_at(offsets, ends[k] - 1);
+    return none;
 }
 
 } // namespace
@@ -152,20 +167,35 @@ void read_serie_file(const std::string& fileName, Serie& serie, std::string& nam
 
     reading = SerieFileReading();
     reading.values = serie.size();
-    const std::size_t end = reading_end(joined, reading.values);
+    const std::vector<std::size_t> ends = number_ends(joined, reading.values);
+    std::size_t end = ends.empty() ? 0 : ends.back();
+    while (end < joined.size() && joined[end] == '\t')
+        ++end;
     reading.atLimit = reading.values == max_values;
+    const std::size_t none = texts.size();
+    std::size_t mixed = first_text_of_numbers(offsets, ends, none);
     if (end < joined.size()) {
-        std::size_t i = 0;
-        while (i + 1 < offsets.size() && offsets[i + 1] <= end)
-            ++i;
+        const std::size_t i = text_at(offsets, end);
         reading.stopped = true;
         reading.line = texts[i].line;
         reading.text = texts[i].text;
         reading.at = end - offsets[i];
+        const char c = reading.text[reading.at];
+        if (reading.at > 0 && (c == ';' || c == ',') && (mixed == none || mixed == i)) {
+            mixed = i;
+            reading.mixedSeparator = c;
+        }
     } else if (unread.line != 0) {
         reading.stopped = true;
         reading.line = unread.line;
         reading.text = unread.text;
+    }
+    if (mixed != none) {
+        reading.mixedLine = texts[mixed].line;
+        reading.mixedText = texts[mixed].text;
+        for (std::size_t k = 0; k < ends.size(); ++k)
+            if (text_at(offsets, ends[k] - 1) == mixed)
+                reading.mixedNumbers.push_back(serie.getValues()[k]);
     }
     reading.atLimit = reading.atLimit && reading.stopped;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "forecast/serie.h"
 
@@ -20,6 +21,15 @@ struct SerieFileReading {
     unsigned line = 0;  // the 1-based line of the value text where it ended
     std::string text;   // that value text
     std::size_t at = 0; // where in it: 0 at its start, else past the numbers taken from it
+
+    // The first value text that looks like a line of another format: one
+    // that gave more than one number ("1949-01,112" gives 1949 and -1,112),
+    // or one where the reading stopped at a ';' or ',' after its number
+    // ("112;118"). mixedLine is 0 when there is none.
+    unsigned mixedLine = 0;
+    std::string mixedText;
+    std::vector<double> mixedNumbers; // the numbers read from it
+    char mixedSeparator = 0;          // the ';' or ',' in it where the reading stopped, else 0
 };
 
 // What DataAnalyzer::LoadSerie reads, and where the reading ended.

@@ -232,10 +232,15 @@ TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailure
     std::ofstream(tail, std::ios::app) << "12.5\n13,5\n";
     const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
-    files.queue.push_back({air, tail, empty});
+    // Read to its end, two numbers a line: not among the files read in part.
+    std::string pairs = "Month,Passengers\n";
+    for (int i = 0; i < 72; ++i)
+        pairs += "1949-01," + std::to_string(100 + i) + "\n";
+    const std::string csv = folder.write("pairs.csv", pairs);
+    files.queue.push_back({air, tail, empty, csv});
     frame->BatchProcess();
 
-    EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 2u);
+    EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 3u);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message,
               "These files of the batch failed:\n\nempty.txt: No serie data\n\n"

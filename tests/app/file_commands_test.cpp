@@ -238,7 +238,7 @@ TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
     }
 }
 
-TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPart)
+TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPartOrOfAnotherFormat)
 {
     OpenAndCompute(false);
     // The first bytes of an executable.
@@ -253,10 +253,21 @@ TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPart
         csv += "2020-" + std::string(month < 10 ? "0" : "") + std::to_string(month) + ";1.5\n";
     for (int i = 1; i <= 1001; ++i)
         many += std::to_string(i) + ",5\n";
+    // Files a user may take for series: comma- and semicolon-separated
+    // exports, and files of the series format that must open as they are.
+    std::string passengers = "Month,Passengers\n", semicolons, decimals = "Sales\n", indexed, tabs;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string m = (month < 10 ? "0" : "") + std::to_string(month);
+        passengers += "1949-" + m + "," + std::to_string(100 + month) + "\n";
+        semicolons += std::to_string(100 + month) + ";" + std::to_string(200 + month) + "\n";
+        decimals += (month % 2 ? "-" : "") + std::to_string(month) + ",5\n";
+        indexed += std::to_string(month) + " 1" + m + ",5\n";
+        tabs += "1949-" + m + "\t" + std::to_string(100 + month) + "\n";
+    }
     const std::string hint =
         "A series file holds one value a line, written with a decimal comma, such as 112,5.";
     const std::string kept = "The file was not opened.";
-    enum Kind { refused, inPart, whole };
+    enum Kind { refused, asked, whole };
     const struct {
         const char* file;
         std::string content;
@@ -272,27 +283,47 @@ TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPart
              "\n\n" + hint},
         {"name.txt", "Sales\n", refused, 0,
          "No value could be read from \"name.txt\": it has no value lines.\n" + kept},
-        {"dots.txt", dots, inPart, 1,
+        {"dots.txt", dots, asked, 1,
          "Only 1 value was read from \"dots.txt\": reading stopped on line 2, at \".5\" in \"112.5\".\n\n" +
              hint + "\n\nOpen it anyway?"},
-        {"sales.csv", csv, inPart, 2,
-         "Only 2 values were read from \"sales.csv\": reading stopped on line 1, at \";1.5\" in "
+        {"sales.csv", csv, asked, 2,
+         "Line 1, \"2020-01;1.5\", reads as two numbers (2020 and -1): \"sales.csv\" may be in another "
+         "format. Only 2 values were read from \"sales.csv\": reading stopped on line 1, at \";1.5\" in "
          "\"2020-01;1.5\".\n\n" +
              hint + "\n\nOpen them anyway?"},
+        // Read to its end, two numbers a line.
+        {"passengers.csv", passengers, asked, 24,
+         "Line 2, \"1949-01,101\", reads as two numbers (1949 and -1,101): \"passengers.csv\" may be in "
+         "another format, and the 24 values read from it may not be its series.\n\n" +
+             hint + "\n\nOpen it anyway?"},
+        {"semicolons.csv", semicolons, asked, 1,
+         "Line 1, \"101;201\", holds a \";\" after the number 101: \"semicolons.csv\" may be in another "
+         "format. Only 1 value was read from \"semicolons.csv\": reading stopped on line 1, at \";201\" in "
+         "\"101;201\".\n\n" +
+             hint + "\n\nOpen it anyway?"},
+        {"commas.csv", "Sales\n12,5;13,1\n14,5;15,1\n", asked, 1,
+         "Line 2, \"12,5;13,1\", holds a \";\" after the number 12,5: \"commas.csv\" may be in another "
+         "format. Only 1 value was read from \"commas.csv\": reading stopped on line 2, at \";13,1\" in "
+         "\"12,5;13,1\".\n\n" +
+             hint + "\n\nOpen it anyway?"},
         // Refused after a series without results: that series stays.
         {"words2.txt", "Sales\nJanuary\n", refused, 0,
          "No value could be read from \"words2.txt\": reading stopped on line 2, at \"January\".\n" + kept +
              "\n\n" + hint},
-        {"many.txt", many, inPart, 1000,
+        {"many.txt", many, asked, 1000,
          "Only the first 1000 values of \"many.txt\" were read, the most a series holds: reading stopped on "
          "line 1002.\n\nOpen them anyway?"},
         {"good.txt", ReadFile(SeriesFile("good.txt", "Good", 144)), whole, 144, ""},
+        {"decimals.txt", decimals, whole, 12, ""},
+        {"indexed.txt", indexed, whole, 12, ""},
+        {"tabs.txt", tabs, whole, 12, ""},
     };
     for (const auto& c : cases) {
-        // A file read in part is asked about: "No" (the default, and what a
-        // closed box gives) keeps everything, "Yes" opens it.
+        // A file read in part or of another format is asked about: "No"
+        // (the default, and what a closed box gives) keeps everything, "Yes"
+        // opens it.
         const std::vector<int> answers =
-            c.kind == inPart ? std::vector<int>{wxID_OK, wxID_NO, wxID_YES} : std::vector<int>{wxID_OK};
+            c.kind == asked ? std::vector<int>{wxID_OK, wxID_NO, wxID_YES} : std::vector<int>{wxID_OK};
         for (const int answer : answers) {
             SCOPED_TRACE(std::string(c.file) + " answered " + std::to_string(answer));
             const std::string path = folder.write(c.file, c.content);
@@ -319,7 +350,7 @@ TEST_F(FileCommandsTest, OpenRefusesAFileWithoutValuesAndAsksBeforeOneReadInPart
                     EXPECT_TRUE(style & wxNO_DEFAULT);
                 }
             }
-            if (c.kind == refused || (c.kind == inPart && answer != wxID_YES)) {
+            if (c.kind == refused || (c.kind == asked && answer != wxID_YES)) {
                 EXPECT_EQ(frame->analyzer.get(), analyzer);
                 EXPECT_EQ(currentSerieValues, series);
                 EXPECT_EQ(CurveY(plot, 0), shown);

@@ -119,17 +119,34 @@ TEST(InfoText, DetailsKeyIsPlainText)
     EXPECT_EQ(details_key(1568), "No.1568");
 }
 
-TEST(InfoText, DetailsSearchIsPlainText)
+TEST(InfoText, DetailsSearchFindsTheEntryOfTheWholeNumber)
 {
-    // For 1 the plain search also stops at the entry numbered 12.
-    const std::wstring details = L"No.12 Predictor, name: A\n\nNo.1 Predictor, name: B\n\n";
-    EXPECT_EQ(find_details_entry(details, 1), 0);
-    EXPECT_EQ(find_details_entry(details, 12), 0);
-    EXPECT_EQ(find_details_entry(details, 2), -1);
-    const std::string ordered = "No.1 Predictor\n\nNo.2 Predictor\n\nNo.3 Predictor\n\n";
-    EXPECT_EQ(find_details_entry(ordered, 2), 16);
-    EXPECT_EQ(find_details_entry(ordered, 3), 32);
-    EXPECT_EQ(find_details_entry(std::string(), 1), -1);
+    // The selected numbers 5, 100, 1 drawn in that order.
+    const std::string chosen =
+        "No.5 Predictor, name: A\n\nNo.100 Predictor, name: B\n\nNo.1 Predictor, name: C\n\n";
+    const std::string plain = "No.1 Predictor\n\nNo.2 Predictor\n\nNo.3 Predictor\n\n";
+    const std::string cited = "No.2 Predictor, name: A, after No.1\n\nNo.1 Predictor\n\n";
+    const struct {
+        const char* label;
+        std::string details;
+        int number;
+        long at;
+    } cases[] = {
+        {"a number that begins a longer one", chosen, 1, 52},
+        {"the longer number", chosen, 100, 25},
+        {"the first entry", chosen, 5, 0},
+        {"a number that only begins others", chosen, 10, -1},
+        {"the second of a plain list", plain, 2, 16},
+        {"the third of a plain list", plain, 3, 32},
+        {"a number inside a line is no entry", cited, 1, 37},
+        {"a key at the end of the text", "x\nNo.3", 3, 2},
+        {"an empty pane", "", 1, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(find_details_entry(c.details, c.number), c.at) << c.label;
+        const std::wstring wide(c.details.begin(), c.details.end());
+        EXPECT_EQ(find_details_entry(wide, c.number), c.at) << c.label << " (wide)";
+    }
 }
 
 TEST(InfoText, LineSpanWithoutItsBreak)

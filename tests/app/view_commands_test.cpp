@@ -3,6 +3,10 @@
 
 #include "tests/app/main_frame_fixture.h"
 
+#include <initializer_list>
+
+#include "app/pane_scroll.h"
+
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -45,6 +49,35 @@ class ViewCommandsTest : public MainFrameTest
 
     int Lines() const { return frame->TextCtrl1->GetNumberOfLines() - 1; }
 };
+
+// The window's own variant list on a short series: over a thousand results.
+class ManyResultsTest : public ViewCommandsTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        Open(SeriesFile("short.txt", "Short", 72));
+        frame->Compute();
+        wx_test::Yield();
+    }
+};
+
+// The position at a pane's top left once its view has come to rest: a GTK
+// pane glides to a position over several frames.
+long TopPosition(wxTextCtrl* pane)
+{
+    int last = -1, same = 0;
+    wx_test::RunUntil([&] {
+        const int now = pane->GetScrollPos(wxVERTICAL);
+        same = now == last ? same + 1 : 0;
+        last = now;
+        return same >= 25;
+    });
+    long at = -1;
+    pane->HitTest(wxPoint(0, 0), &at);
+    return at;
+}
 
 TEST_F(ViewCommandsTest, EachControlRedrawsAtOnce)
 {
@@ -95,6 +128,79 @@ TEST_F(ViewCommandsTest, PlotUpdateRedrawsWithoutReadingTheControls)
     EXPECT_EQ(plot->GetCurveCount(), 7) << "the settings record still says three";
     frame->DisplaySetChange();
     EXPECT_EQ(plot->GetCurveCount(), 3);
+}
+
+TEST_F(MainFrameTest, APaneShowsALineAtItsTopAtOnce)
+{
+    wxTextCtrl* pane = frame->TextCtrl2;
+    wxString text;
+    for (int i = 0; i < 200; ++i)
+        text << "line " << i << "\n";
+    pane->ChangeValue(text);
+    wx_test::Yield();
+    const long line50 = pane->XYToPosition(0, 50);
+    const struct {
+        const char* label;
+        bool gliding; // a glide to the end has just begun
+        long position;
+    } cases[] = {
+        {"a line further down", false, line50},
+        {"the first line", false, 0},
+        {"the first line during a glide", true, 0},
+        {"a line further down during a glide", true, line50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        pane->ShowPosition(0);
+        ASSERT_EQ(TopPosition(pane), 0);
+        if (c.gliding)
+            pane->ShowPosition(pane->GetLastPosition());
+        ShowAtTop(*pane, c.position);
+        EXPECT_EQ(TopPosition(pane), c.position);
+    }
+    // The last line can come no higher than the text below it allows.
+    pane->ShowPosition(pane->GetLastPosition());
+    const long lowest = TopPosition(pane);
+    pane->ShowPosition(0);
+    ASSERT_EQ(TopPosition(pane), 0);
+    ShowAtTop(*pane, pane->XYToPosition(0, 199));
+    EXPECT_EQ(TopPosition(pane), lowest);
+}
+
+TEST_F(ManyResultsTest, PanesShowTheirBeginningAndTheActiveEntryFromItsTop)
+{
+    ASSERT_TRUE(frame->analyzer);
+    ASSERT_GE(frame->analyzer->analysedSeries.at(0).variantResults.size(), 100u);
+    wxTextCtrl* list = frame->TextCtrl1;
+    wxTextCtrl* details = frame->TextCtrl2;
+    // Redrawn with more lines than either pane shows.
+    Spin(frame->SpinCtrl1, 100); // "Number of visible predictors:"
+    ASSERT_EQ(Lines(), 100);
+    EXPECT_EQ(TopPosition(list), 0);
+    EXPECT_EQ(TopPosition(details), 0);
+
+    frame->CheckBox6->SetValue(true); // "Predictors (selected)" 5, 100, 1
+    Command(wxEVT_CHECKBOX, TSFrame::ID_CHECKBOX6, frame->CheckBox6);
+    Spin(frame->SpinCtrl3, 5);
+    Spin(frame->SpinCtrl5, 100);
+    Spin(frame->SpinCtrl17, 1);
+    ASSERT_EQ(Lines(), 3);
+    EXPECT_EQ(TopPosition(details), 0);
+
+    // Each entry is longer than the pane, so each can stand at its top.
+    const wxString text = details->GetValue();
+    for (const int number : {100, 1, 5, 100, 1}) {
+        SCOPED_TRACE(number);
+        const DrawnVariant* variant = nullptr;
+        for (const DrawnVariant& v : frame->drawn.entries())
+            if (v.number() == number)
+                variant = &v;
+        ASSERT_NE(variant, nullptr);
+        const long entry = variant->detailsFrom;
+        ASSERT_TRUE(text.Mid(entry).StartsWith(wxString::Format("No.%d Predictor", number)));
+        plot->SetActiveIndex(variant->curveIndex, true);
+        EXPECT_EQ(TopPosition(details), entry);
+    }
 }
 
 } // namespace

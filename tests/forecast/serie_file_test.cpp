@@ -218,3 +218,64 @@ TEST_F(SerieFile, TellsWhereTheReadingOfTheValuesEnded)
         EXPECT_EQ(r.at, c.at) << c.label;
     }
 }
+
+TEST_F(SerieFile, NamesTheFirstValueTextOfAnotherFormat)
+{
+    const struct {
+        const char* label;
+        std::string content;
+        unsigned line;
+        std::string text;
+        std::vector<double> numbers;
+        char separator;
+    } cases[] = {
+        {"comma-separated with a header and dates",
+         "Month,Passengers\n1949-01,112\n1949-02,118\n",
+         2,
+         "1949-01,112",
+         {1949, -1.112},
+         0},
+        {"dates with days", "S\n1949-01-01,112\n", 2, "1949-01-01,112", {1949, -1, -1.112}, 0},
+        {"thousands separators", "S\n1,234,567\n", 2, "1,234,567", {1.234, 0.567}, 0},
+        {"the first of several", "S\n1\n2-3\n4-5\n", 3, "2-3", {2, -3}, 0},
+        {"semicolons", "112;118\n120;130\n", 1, "112;118", {112}, ';'},
+        {"decimal commas and semicolons", "S\n12,5;13,1\n", 2, "12,5;13,1", {12.5}, ';'},
+        {"dates and semicolons", "2020-01;1,5\n2020-02;1,6\n", 1, "2020-01;1,5", {2020, -1}, ';'},
+        {"a comma after each value", "S\n112,5,\n113,5,\n", 2, "112,5,", {112.5}, ','},
+        {"a later line", "S\n1,5\n2,5\n3-4\n", 4, "3-4", {3, -4}, 0},
+        // Files of the series format, or that stop for another reason.
+        {"decimal commas and signs", "S\n112,5\n-1,5\n+2\n,5\n", 0, "", {}, 0},
+        {"index or date tokens", "1 112,5\n2 -1,5\n1949-03 3\n", 0, "", {}, 0},
+        {"tab-separated dates", "1949-01\t112\n1949-02\t118\n", 0, "", {}, 0},
+        {"further tokens of a line", "S\n1 2,5 3,5\n", 0, "", {}, 0},
+        {"decimal points", "S\n12.5\n", 0, "", {}, 0},
+        {"letters after a number", "S\n2,5a\n", 0, "", {}, 0},
+        {"a separator that follows no number", "S\n1\n;2\n", 0, "", {}, 0},
+        {"a sign that follows a number", "S\n5-\n", 0, "", {}, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string path = write("a.txt", c.content);
+        Serie serie;
+        std::string name, comment;
+        SerieFileReading r;
+        read_serie_file(path, serie, name, comment, r);
+        EXPECT_EQ(r.mixedLine, c.line) << c.label;
+        EXPECT_EQ(r.mixedText, c.text) << c.label;
+        EXPECT_EQ(r.mixedNumbers, c.numbers) << c.label;
+        EXPECT_EQ(r.mixedSeparator, c.separator) << c.label;
+    }
+}
+
+TEST_F(SerieFile, ALineOfAnotherFormatChangesNoValue)
+{
+    // The reader's values stay those of repeated number extraction.
+    const std::string path = write("a.csv", "Month,Passengers\n1949-01,112\n1949-02,118\n");
+    Serie serie;
+    std::string name, comment;
+    SerieFileReading r;
+    read_serie_file(path, serie, name, comment, r);
+    EXPECT_EQ(name, "Month,Passengers");
+    EXPECT_EQ(serie.getValues(), (doubleVector{1949, -1.112, 1949, -2.118}));
+    EXPECT_EQ(r.values, 4u);
+    EXPECT_FALSE(r.stopped);
+}

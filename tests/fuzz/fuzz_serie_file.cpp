@@ -1,6 +1,7 @@
 // The series-file reader on arbitrary bytes: it reads a series or refuses a
 // file without data with std::runtime_error, nothing else, and says where a
-// reading that ended early ended.
+// reading that ended early ended and which value text looks like another
+// format.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reading.stopped && (reading.line == 0 || reading.text.empty() || reading.at >= reading.text.size()))
         __builtin_trap();
     if (reading.atLimit && (!reading.stopped || serie.size() != 1000))
+        __builtin_trap();
+    if (reading.mixedLine != 0 && (reading.mixedText.empty() || reading.mixedNumbers.empty() ||
+                                   reading.mixedNumbers.size() > serie.size() ||
+                                   (reading.mixedNumbers.size() == 1 && reading.mixedSeparator == 0)))
         __builtin_trap();
     return 0;
 }
