@@ -171,7 +171,9 @@ class RuleBaseFile : public ::testing::Test
             std::vector<double> x(index.size()), y(index.size());
             for (int i = 0; i < a.nAntVar(); ++i) {
                 const double lo = a.getVarContextLow(i), hi = a.getVarContextHigh(i);
-                x[i] = y[i] = lo + (hi - lo) * index[i] / (steps - 1);
+                // Divided first: a width near the largest double times the
+                // index would overflow.
+                x[i] = y[i] = index[i] == steps - 1 ? hi : lo + (hi - lo) / (steps - 1) * index[i];
             }
             // The file keeps six digits of bounds and single-precision
             // parameters, so the two may differ by rounding only.
@@ -722,6 +724,55 @@ TEST_F(RuleBaseFile, NumbersKeepSixDigitsAndSinglePrecision)
     dynamic_cast<CFuzzyParamSet*>(s->m_userTerms[0]->m_element)->getParams(p);
     EXPECT_EQ(p[0], static_cast<double>(1.23457f));
     EXPECT_EQ(p[2], static_cast<double>(3.1f));
+}
+
+TEST_F(RuleBaseFile, ContextsNearTheLargestDoubleReadAndRoundTrip)
+{
+    // Twice such a bound overflows, and the triangles of triang settings
+    // are laid at thirds of each side.
+    struct Case {
+        const char* settings;
+        const char* context;
+        const char* cells[3];
+    } const cases[] = {
+        {"triang", "<-1e308,1>", {"-bi", "ze", "+bi"}},
+        {"triang", "<-1,1e308>", {"-bi", "ze", "+bi"}},
+        {"linguistic\n discretization=101\n lingparams=0.05 0.304 0.4 0.94",
+         "<-1e308,1>",
+         {"sm", "me", "bi"}},
+        {"linguistic\n discretization=101\n lingparams=0.05 0.304 0.4 0.94",
+         "<-1,1e308>",
+         {"sm", "me", "bi"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " " + c.context);
+        const std::string file =
+            std::string("InfMethod=Logical_Deduction\nDefuzzMethod=SimpDefuzzLingExpression\n"
+                        "NumberOfAntecedentVariables=1\nNumberOfSuccedentVariables=1\nNumberOfRules=3\n"
+                        "AntVariable1\n name=x\n settings=") +
+            c.settings + "\n context=" + c.context +
+            "\nEnd_AntVariable1\n"
+            // Parameters in single precision, as they read back.
+            "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n discretization=101\n"
+            " lingparams=0.05 0.304 0.4 0.94\nEnd_SucVariable1\nRULES\n \"" +
+            c.cells[0] + "\" | \"sm\"\n \"" + c.cells[1] + "\" | \"me\"\n \"" + c.cells[2] +
+            "\" | \"bi\"\nEND_RULES\n";
+        std::unique_ptr<CRuleBase> rb = read(write("wide.rb", file));
+        ASSERT_TRUE(rb);
+        const double low = rb->getVarContextLow(0), high = rb->getVarContextHigh(0);
+        auto* settings = dynamic_cast<CBasicSettings*>(rb->getVarSet(0));
+        for (int t = 0; t < settings->m_userTerms.GetSize(); ++t) {
+            double p[3];
+            dynamic_cast<CFuzzyTriangSet*>(settings->m_userTerms[t]->m_element)->getParams(p);
+            EXPECT_TRUE(low <= p[0] && p[0] <= p[1] && p[1] <= p[2] && p[2] <= high) << t;
+        }
+        // The rules tell the two ends apart.
+        double in = low;
+        const double atLow = rb->doInference(&in);
+        in = high;
+        EXPECT_LT(atLow, rb->doInference(&in));
+        expectRoundTrip(*rb, "wide");
+    }
 }
 
 TEST_F(RuleBaseFile, NumbersIgnoreTheProcessLocale)
