@@ -8,13 +8,22 @@
 #include <strings.h>
 #include <system_error>
 
-std::string classic_g(double x)
+std::string classic_g(double x, int digits)
 {
-    // The default float format of a stream at precision 6 is "%g".
+    // The default float format of a stream at precision n is "%.ng".
     std::ostringstream s;
     s.imbue(std::locale::classic());
+    s.precision(digits);
     s << x;
     return s.str();
+}
+
+std::string classic_shortest(double x)
+{
+    // to_chars without a format gives the shortest text that reads back.
+    char buffer[32];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::string(buffer, r.ptr);
 }
 
 bool read_classic_number(const char*& p, double& value)

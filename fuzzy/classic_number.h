@@ -4,8 +4,11 @@
 
 #include <string>
 
-// The "%g" form of x.
-std::string classic_g(double x);
+// The "%g" form of x, or "%.<digits>g".
+std::string classic_g(double x, int digits = 6);
+
+// The shortest text that read_classic_number reads as x again.
+std::string classic_shortest(double x);
 
 // Reads a number at p as atof would (leading white space, an optional sign,
 // a decimal number with an optional exponent) and sets p past it; without a

@@ -165,6 +165,12 @@ CTriangSettings::CTriangSettings(double low, double high) : CBasicSettings(low, 
         addTerms(terms, 3);
     } else if (low < 0 && 0 < high) {
         double l1 = (low + low) / 3, l2 = low / 3, h1 = high / 3, h2 = high * 2 / 3;
+        // Near the largest double the doubled bound overflows; two thirds
+        // taken the other way round stay finite.
+        if (!std::isfinite(l1))
+            l1 = l2 * 2;
+        if (!std::isfinite(h2))
+            h2 = h1 * 2;
         const Triangle terms[] = {
             {"-bi", "-big", low, low, l1},   {"-me", "-medium", low, l1, l2},
             {"-sm", "-small", l1, l2, 0},    {"ze", "zero", l2, 0, h1},

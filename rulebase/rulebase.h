@@ -325,15 +325,29 @@ class CRuleBase
     // - a cell text that is empty, or holds a '"' or a line break;
     // - triang settings whose user terms do not begin with the triangles of
     //   their context, which the reader makes again: only the terms after
-    //   those are written.
+    //   those are written;
+    // - settings of a kind without a block ("basic"), or a context that is
+    //   no interval of finite width even in all its digits (a bound is
+    //   written with six digits where they read back as a context, and for
+    //   linguistic settings as a symmetric one exactly when it is, else with
+    //   the digits that give the bound back exactly);
+    // - samples outside 2 to 100000 in a linguistic block, or samples of a
+    //   triang or linc variable other than those its block reads back with,
+    //   the samples of the last block before it that sets some (a variable
+    //   that shares settings but not samples is written in full, not as an
+    //   alias);
+    // - base parameters, or parameters of a user term that the block writes,
+    //   that single precision does not read back as valid (each is written
+    //   with six digits, or where those would not read back, as the single
+    //   precision value in nine).
     int savetofile(char* path);
     // Writes the base to f and closes it: 0, or -1 when a write failed. A
     // base that savetofile refuses throws the same, f closed and written to
     // by nothing.
     int save(FILE* f);
     // Writes the block of antecedent (side 0) or succedent (side 1) n.
-    // Returns 0. Throws as savetofile, writing nothing, for a name of the
-    // block that would not read back.
+    // Returns 0. Throws as savetofile, writing nothing, for a block that
+    // would not read back.
     int writeFVar(FILE* f, int side, int n);
     // The key of the first table row holding the method; "" when none does.
     static const char* getInfName(TInfMethod fn);

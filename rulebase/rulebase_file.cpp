@@ -282,6 +282,48 @@ bool validBaseParams(const CLinguisticSettings& settings)
     return true;
 }
 
+enum class ContextRead { ok, bad, noComma };
+
+// The bounds of a context from p, the text after "context=<": a real, the
+// first ',' after it and a second real, the first below the second with a
+// width that does not overflow, which would make every sample position
+// infinite.
+ContextRead readContext(const char* p, double& low, double& high)
+{
+    if (!read_classic_number(p, low))
+        return ContextRead::bad;
+    const char* comma = std::strchr(p, ',');
+    if (!comma)
+        return ContextRead::noComma;
+    p = comma + 1;
+    if (!read_classic_number(p, high) || !(low < high) || !std::isfinite(high - low))
+        return ContextRead::bad;
+    return ContextRead::ok;
+}
+
+// The parameters of a user term of the type from text, count of them in
+// single precision; false when they give no set of the type.
+bool readTermParams(const char* text, int type, int count, double* params)
+{
+    return real2buf(text, params, count) == count && allFinite(params, count) && validParams(type, params);
+}
+
+// The base parameters from text into settings, in single precision; false
+// when they do not keep their order.
+bool readBaseParams(const char* text, CLinguisticSettings& settings)
+{
+    double p[4];
+    if (real2buf(text, p, 4) < 4 || !allFinite(p, 4))
+        return false;
+    ATBasePar par;
+    par.m_smc2 = p[0];
+    par.m_mea1 = p[1];
+    par.m_centOfTerms = p[2];
+    par.m_bic1 = p[3];
+    settings.setATBasePar(par);
+    return validBaseParams(settings);
+}
+
 // Reads one user-term block, its keys sought as in keys.
 void readUserTerm(const KeyText& keys, const string& block, double low, double high,
                   CBasicSettings* settings);
@@ -422,16 +464,14 @@ void FileReader::readVariable(const KeyText& keys, const string& block, bool ant
         if (contextAt == npos)
             failMissing("context");
         const char* contextText = block.c_str() + contextAt;
-        const char* p = contextText + std::strlen("context=<");
-        if (!read_classic_number(p, low))
-            fail("bad context bounds", contextText);
-        const char* comma = std::strchr(p, ',');
-        if (!comma)
+        switch (readContext(contextText + std::strlen("context=<"), low, high)) {
+        case ContextRead::ok:
+            break;
+        case ContextRead::noComma:
             failMissing(",", contextText);
-        p = comma + 1;
-        // A width that overflows would make every sample position infinite.
-        if (!read_classic_number(p, high) || !(low < high) || !std::isfinite(high - low))
+        case ContextRead::bad:
             fail("bad context bounds", contextText);
+        }
     }
 
     int samples = 0;
@@ -479,19 +519,9 @@ void FileReader::readVariable(const KeyText& keys, const string& block, bool ant
     case kindLinguistic: {
         auto linguistic = std::make_unique<CLinguisticSettings>(low, high);
         const string::size_type paramsAt = keys.find("lingparams=");
-        if (paramsAt != npos) {
-            double p[4];
-            if (real2buf(block.c_str() + paramsAt + std::strlen("lingparams="), p, 4) < 4 || !allFinite(p, 4))
-                fail("missing or bad parameter", block.c_str());
-            ATBasePar par;
-            par.m_smc2 = p[0];
-            par.m_mea1 = p[1];
-            par.m_centOfTerms = p[2];
-            par.m_bic1 = p[3];
-            linguistic->setATBasePar(par);
-            if (!validBaseParams(*linguistic))
-                fail("missing or bad parameter", block.c_str());
-        }
+        if (paramsAt != npos &&
+            !readBaseParams(block.c_str() + paramsAt + std::strlen("lingparams="), *linguistic))
+            fail("missing or bad parameter", block.c_str());
         owned = std::move(linguistic);
         m_lastSamples = samples;
         break;
@@ -653,14 +683,66 @@ void FileReader::readRules(int declared)
     m_rb.rebuildPool2(table.data(), read);
 }
 
-string classicNumbers(const double* values, int n, const char* before)
+// Numbers that the reader takes in single precision, each after before: in
+// the "%g" form of six digits where reads takes that text, else the single
+// precision values that the reader will hold, in the nine digits that give
+// them back exactly, so that a second writing is the same; "" where neither
+// reads.
+template <class Reads> string numbers_that_read(const double* values, int n, const char* before, Reads reads)
 {
     string out;
-    for (int i = 0; i < n; ++i) {
-        out += before;
-        out += classic_g(values[i]);
-    }
-    return out;
+    for (int i = 0; i < n; ++i)
+        out += before + classic_g(values[i]);
+    if (reads(out))
+        return out;
+    out.clear();
+    for (int i = 0; i < n; ++i)
+        out += before + classic_g(static_cast<float>(values[i]), 9);
+    return reads(out) ? out : "";
+}
+
+// The bounds of a context as its block writes them, "low,high": six digits
+// where they read back as a context (and, for linguistic settings, as a
+// symmetric one exactly when it is, since that changes their terms), so
+// that files keep the text they always had; else the digits that read back
+// as the very bounds. "" when even those are no context.
+string context_text(double low, double high, bool linguistic)
+{
+    double l = 0, h = 0;
+    const string six = classic_g(low) + "," + classic_g(high);
+    if (readContext(six.c_str(), l, h) == ContextRead::ok && (!linguistic || (l == -h) == (low == -high)))
+        return six;
+    const string exact = classic_shortest(low) + "," + classic_shortest(high);
+    if (readContext(exact.c_str(), l, h) == ContextRead::ok)
+        return exact;
+    return "";
+}
+
+// The value of "lingparams=", "" when it would not read back in order.
+string base_params_text(const CLinguisticSettings& settings)
+{
+    const double params[4] = {settings.m_smc2, settings.m_mea1, settings.m_centOfTerms, settings.m_bic1};
+    CLinguisticSettings scratch(0, 1);
+    const string text = numbers_that_read(
+        params, 4, " ", [&scratch](const string& t) { return readBaseParams(t.c_str(), scratch); });
+    return text.empty() ? text : text.substr(1);
+}
+
+// The value of a user term's "parameters=", "" when it would not read back
+// as a set of its type.
+string term_params_text(const CUserTerm& term)
+{
+    const auto* set = dynamic_cast<const CFuzzyParamSet*>(term.m_element);
+    if (!set || set->paramCnt() > 6)
+        return "";
+    const int type = fsNameIndex(set->getName());
+    const int count = set->paramCnt();
+    double params[6] = {};
+    set->getParams(params);
+    return numbers_that_read(params, count, " ", [type, count](const string& t) {
+        double back[6];
+        return readTermParams(t.c_str(), type, count, back);
+    });
 }
 
 string userTermBlock(const CUserTerm& term)
@@ -674,12 +756,9 @@ string userTermBlock(const CUserTerm& term)
     out += "\n  type=";
     out += term.m_element->getName();
     out += "\n  parameters=";
-    const auto* set = dynamic_cast<const CFuzzyParamSet*>(term.m_element);
-    FUZZY_ASSERT(set != nullptr);
-    double params[6] = {};
-    FUZZY_ASSERT(set->paramCnt() <= 6);
-    set->getParams(params);
-    out += classicNumbers(params, set->paramCnt(), " ");
+    const string params = term_params_text(term);
+    FUZZY_ASSERT(!params.empty());
+    out += params;
     out += "\n End_UserTerm\n";
     return out;
 }
@@ -713,16 +792,17 @@ int alias_read_back(const CRuleBase& rb, int i, int v)
 }
 
 // The variable whose settings the block of v names as its alias: the first in
-// the search order that holds the same settings, whose block stands before
-// v's, since the reader knows only the variables read so far, and whose name
-// reads back as that very variable (a name may hold a ')', or be another's
-// too). For every alias that could be read back this is the search order's
-// own choice; without one the block is written in full.
+// the search order that holds the same settings and as many samples, which
+// the alias takes from it, whose block stands before v's, since the reader
+// knows only the variables read so far, and whose name reads back as that
+// very variable (a name may hold a ')', or be another's too). For every
+// alias that could be read back this is the search order's own choice;
+// without one the block is written in full.
 int alias_in_file(const CRuleBase& rb, CSettings* settings, int v)
 {
     for (int i = rb.minVarIndex(); i <= rb.maxVarIndex(); ++i)
-        if (i != v && rb.getVarSet(i) == settings && file_position(rb, i) < file_position(rb, v) &&
-            alias_read_back(rb, i, v) == i)
+        if (i != v && rb.getVarSet(i) == settings && rb.getVarDisc(i) == rb.getVarDisc(v) &&
+            file_position(rb, i) < file_position(rb, v) && alias_read_back(rb, i, v) == i)
             return i;
     return CRuleBase::noVariable;
 }
@@ -852,6 +932,20 @@ string kind_of(CSettings* settings)
     return kind;
 }
 
+// The samples that the reader gives the variable of a triang or linc block
+// at v: those of the last block before it that sets some, in full for
+// linguistic settings or as an alias; before any, the learning's.
+int inherited_samples(const CRuleBase& rb, int v)
+{
+    for (int p = file_position(rb, v) - 1; p >= 0; --p) {
+        const int u = p < rb.nAntVar() ? p : CRuleBase::sucVarIndex(p - rb.nAntVar());
+        CSettings* settings = rb.getVarSet(u);
+        if (alias_in_file(rb, settings, u) != CRuleBase::noVariable || kind_of(settings) == "linguistic")
+            return rb.getVarDisc(u);
+    }
+    return wexal::learning_samples;
+}
+
 string variable_label(int v)
 {
     return v >= 0 ? "antecedent " + std::to_string(v + 1)
@@ -864,27 +958,48 @@ string variable_label(int v)
 }
 
 // Refuses the block of variable v when it would not read back as written:
-// its name, and the names of the user terms it writes.
+// its name, its kind, context and samples, its base parameters, and the
+// names and parameters of the user terms it writes.
 void check_block(const CRuleBase& rb, int v)
 {
+    const string label = variable_label(v);
     const char* name = rb.getVarName(v);
     if (const char* fault = variable_name_fault(name ? name : ""))
-        refuse("the name of " + variable_label(v) + " " + fault);
+        refuse("the name of " + label + " " + fault);
     CSettings* settings = rb.getVarSet(v);
     if (alias_in_file(rb, settings, v) != CRuleBase::noVariable)
         return;
-    const int first = first_written_term(settings, kind_of(settings));
+    const string kind = kind_of(settings);
+    if (kind != "linguistic" && kind != "triang" && kind != "linc")
+        refuse("the settings of " + label + " are of the kind \"" + kind +
+               "\", which the file has no block for");
+    if (context_text(rb.getVarContextLow(v), rb.getVarContextHigh(v), kind == "linguistic").empty())
+        refuse("the context of " + label + " is no interval of finite width");
+    const int samples = rb.getVarDisc(v);
+    if (kind == "linguistic") {
+        if (samples < 2 || samples > maxSamples)
+            refuse("the number of samples of " + label + ", " + std::to_string(samples) +
+                   ", lies outside 2 to " + std::to_string(maxSamples));
+        if (base_params_text(dynamic_cast<const CLinguisticSettings&>(*settings)).empty())
+            refuse("the base parameters of " + label + " do not keep their order in single precision");
+    } else if (samples != inherited_samples(rb, v)) {
+        refuse(label + " has " + std::to_string(samples) + " samples, but its " + kind +
+               " block would read back with " + std::to_string(inherited_samples(rb, v)));
+    }
+    const int first = first_written_term(settings, kind);
     if (first < 0)
-        refuse("the user terms of " + variable_label(v) +
+        refuse("the user terms of " + label +
                " do not begin with the terms its triang settings are built with");
     auto* basic = dynamic_cast<CBasicSettings*>(settings);
     for (int t = first; basic && t < basic->m_userTerms.GetSize(); ++t) {
         const CUserTerm& term = *basic->m_userTerms[t];
+        const string termLabel = "user term " + std::to_string(t + 1) + " of " + label;
         const int count = name_count(term);
         for (int k = 0; k < count; ++k)
             if (const char* fault = term_name_fault(term.m_names[k], k, count))
-                refuse("name " + std::to_string(k + 1) + " of user term " + std::to_string(t + 1) + " of " +
-                       variable_label(v) + " " + fault);
+                refuse("name " + std::to_string(k + 1) + " of " + termLabel + " " + fault);
+        if (term_params_text(term).empty())
+            refuse("the parameters of " + termLabel + " do not read back in single precision");
     }
 }
 
@@ -951,8 +1066,7 @@ void readUserTerm(const KeyText& keys, const string& block, double low, double h
     std::unique_ptr<CFuzzyParamSet> set(newParamSet(type, low, high));
     const int count = set->paramCnt();
     double params[6] = {};
-    if (real2buf(paramsText, params, count) < count || !allFinite(params, count) ||
-        !validParams(type, params))
+    if (!readTermParams(paramsText, type, count, params))
         fail("missing or bad parameter", paramsText);
     set->setParams(params);
 
@@ -1102,14 +1216,13 @@ int CRuleBase::writeFVar(std::FILE* f, int side, int n)
     } else {
         const string kind = kind_of(settings);
         out += " settings=" + kind + "\n";
-        out += " context=<" + classic_g(getVarContextLow(v)) + "," + classic_g(getVarContextHigh(v)) + ">\n";
+        out += " context=<" + context_text(getVarContextLow(v), getVarContextHigh(v), kind == "linguistic") +
+               ">\n";
         if (kind == "linguistic") {
             auto* linguistic = dynamic_cast<CLinguisticSettings*>(settings);
             FUZZY_ASSERT(linguistic != nullptr);
             out += " discretization=" + std::to_string(getVarDisc(v)) + "\n";
-            const double params[4] = {linguistic->m_smc2, linguistic->m_mea1, linguistic->m_centOfTerms,
-                                      linguistic->m_bic1};
-            out += " lingparams=" + classicNumbers(params, 4, " ").substr(1) + "\n";
+            out += " lingparams=" + base_params_text(*linguistic) + "\n";
         }
         if (auto* basic = dynamic_cast<CBasicSettings*>(settings))
             for (int t = first_written_term(settings, kind); t < basic->m_userTerms.GetSize(); ++t)

@@ -1,8 +1,9 @@
 // The rule-base file reader on arbitrary bytes. A file is read or refused
 // with the engine's syntax error; a base that reads is asked for an
 // inference, so that what the reader accepts is safe to use, and written
-// back: either refused with nothing written, or as a text that, when it
-// reads, writes the very same text again.
+// back: either refused with nothing written, or as a text that reads back,
+// with the variables and their samples, and writes the very same text
+// again.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +66,16 @@ std::string text_of(const std::string& path)
     return text;
 }
 
+bool same_variables(const CRuleBase& a, const CRuleBase& b)
+{
+    if (a.nAntVar() != b.nAntVar() || a.nSucVar() != b.nSucVar() || a.nRules() != b.nRules())
+        return false;
+    for (int v = a.minVarIndex(); v <= a.maxVarIndex(); ++v)
+        if (a.getVarDisc(v) != b.getVarDisc(v))
+            return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -84,14 +95,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    // A file whose "END_RULES" comes first gives a base without rules, which
+    // is written with a count of 0 that the reader refuses, by design.
+    if (rb->nRules() == 0) {
+        std::remove(again.c_str());
+        return 0;
+    }
+    std::unique_ptr<CRuleBase> back = readBase(again.c_str());
+    if (!back || !same_variables(*rb, *back))
+        __builtin_trap();
     // Bounds and parameters are rounded on the first writing only, so the
     // second one gives the same text.
-    if (std::unique_ptr<CRuleBase> back = readBase(again.c_str())) {
-        std::string twice = again + "2";
-        if (back->savetofile(twice.data()) != 0 || text_of(again) != text_of(twice))
-            __builtin_trap();
-        std::remove(twice.c_str());
-    }
+    std::string twice = again + "2";
+    if (back->savetofile(twice.data()) != 0 || text_of(again) != text_of(twice))
+        __builtin_trap();
+    std::remove(twice.c_str());
     std::remove(again.c_str());
     return 0;
 }

@@ -224,6 +224,32 @@ TEST(SettingsTriang, ContextsThatHoldNoTriangleGetNone)
     }
 }
 
+TEST(SettingsTriang, ContextsNearTheLargestDoubleGetFiniteTerms)
+{
+    // Twice such a bound overflows; the thirds must not.
+    const double max = std::numeric_limits<double>::max();
+    struct Case {
+        double low, high;
+        int terms;
+    } const cases[] = {{-1e308, 1, 7}, {-1, 1e308, 7}, {-max, max, 7}, {0, max, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + " " + std::to_string(c.high));
+        CTriangSettings s(c.low, c.high);
+        ASSERT_EQ(s.m_userTerms.GetSize(), c.terms);
+        for (int i = 0; i < c.terms; ++i) {
+            const std::vector<double> t = triangle(s, i);
+            ASSERT_EQ(t.size(), 3u);
+            EXPECT_TRUE(c.low <= t[0] && t[0] <= t[1] && t[1] <= t[2] && t[2] <= c.high)
+                << i << ": " << t[0] << " " << t[1] << " " << t[2];
+        }
+        if (c.terms == 7) {
+            // "-me" and "+me" peak at two thirds of each side.
+            EXPECT_DOUBLE_EQ(triangle(s, 1)[1], c.low / 3 * 2);
+            EXPECT_DOUBLE_EQ(triangle(s, 5)[1], c.high / 3 * 2);
+        }
+    }
+}
+
 TEST(SettingsUserTerms, FindBestFitTerm)
 {
     CTriangSettings s(0, 10);

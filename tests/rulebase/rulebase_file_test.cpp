@@ -131,6 +131,7 @@ class RuleBaseFile : public ::testing::Test
         ASSERT_EQ(b.nRules(), a.nRules());
         for (int v = a.minVarIndex(); v <= a.maxVarIndex(); ++v) {
             EXPECT_STREQ(b.getVarName(v), a.getVarName(v)) << "variable " << v;
+            EXPECT_EQ(b.getVarDisc(v), a.getVarDisc(v)) << "variable " << v;
             EXPECT_EQ(userTerms(b.getVarSet(v)), userTerms(a.getVarSet(v))) << "variable " << v;
         }
         for (int r = 0; r < a.nRules(); ++r) {
@@ -171,7 +172,9 @@ class RuleBaseFile : public ::testing::Test
             std::vector<double> x(index.size()), y(index.size());
             for (int i = 0; i < a.nAntVar(); ++i) {
                 const double lo = a.getVarContextLow(i), hi = a.getVarContextHigh(i);
-                x[i] = y[i] = lo + (hi - lo) * index[i] / (steps - 1);
+                // Divided first: a width near the largest double times the
+                // index would overflow.
+                x[i] = y[i] = index[i] == steps - 1 ? hi : lo + (hi - lo) / (steps - 1) * index[i];
             }
             // The file keeps six digits of bounds and single-precision
             // parameters, so the two may differ by rounding only.
@@ -724,6 +727,156 @@ TEST_F(RuleBaseFile, NumbersKeepSixDigitsAndSinglePrecision)
     EXPECT_EQ(p[2], static_cast<double>(3.1f));
 }
 
+TEST_F(RuleBaseFile, ContextsNearTheLargestDoubleReadAndRoundTrip)
+{
+    // Twice such a bound overflows, and the triangles of triang settings
+    // are laid at thirds of each side.
+    struct Case {
+        const char* settings;
+        const char* context;
+        const char* cells[3];
+    } const cases[] = {
+        {"triang", "<-1e308,1>", {"-bi", "ze", "+bi"}},
+        {"triang", "<-1,1e308>", {"-bi", "ze", "+bi"}},
+        {"linguistic\n discretization=101\n lingparams=0.05 0.304 0.4 0.94",
+         "<-1e308,1>",
+         {"sm", "me", "bi"}},
+        {"linguistic\n discretization=101\n lingparams=0.05 0.304 0.4 0.94",
+         "<-1,1e308>",
+         {"sm", "me", "bi"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + " " + c.context);
+        const std::string file =
+            std::string("InfMethod=Logical_Deduction\nDefuzzMethod=SimpDefuzzLingExpression\n"
+                        "NumberOfAntecedentVariables=1\nNumberOfSuccedentVariables=1\nNumberOfRules=3\n"
+                        "AntVariable1\n name=x\n settings=") +
+            c.settings + "\n context=" + c.context +
+            "\nEnd_AntVariable1\n"
+            // Parameters in single precision, as they read back.
+            "SucVariable1\n name=y\n settings=linguistic\n context=<0,1>\n discretization=101\n"
+            " lingparams=0.05 0.304 0.4 0.94\nEnd_SucVariable1\nRULES\n \"" +
+            c.cells[0] + "\" | \"sm\"\n \"" + c.cells[1] + "\" | \"me\"\n \"" + c.cells[2] +
+            "\" | \"bi\"\nEND_RULES\n";
+        std::unique_ptr<CRuleBase> rb = read(write("wide.rb", file));
+        ASSERT_TRUE(rb);
+        const double low = rb->getVarContextLow(0), high = rb->getVarContextHigh(0);
+        auto* settings = dynamic_cast<CBasicSettings*>(rb->getVarSet(0));
+        for (int t = 0; t < settings->m_userTerms.GetSize(); ++t) {
+            double p[3];
+            dynamic_cast<CFuzzyTriangSet*>(settings->m_userTerms[t]->m_element)->getParams(p);
+            EXPECT_TRUE(low <= p[0] && p[0] <= p[1] && p[1] <= p[2] && p[2] <= high) << t;
+        }
+        // The rules tell the two ends apart.
+        double in = low;
+        const double atLow = rb->doInference(&in);
+        in = high;
+        EXPECT_LT(atLow, rb->doInference(&in));
+        expectRoundTrip(*rb, "wide");
+    }
+}
+
+TEST_F(RuleBaseFile, NumbersThatSixDigitsWouldBreakGetTheDigitsThatReadBack)
+{
+    // A level with a small variation: every context is 1000 in six digits.
+    auto level = [] {
+        doubleMatrix m(7, 3);
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 3; ++c)
+                m(r, c) = 1000 + (r + c + 1) * 1e-4;
+        return std::unique_ptr<CRuleBase>(wexal::create_rulebase(m));
+    };
+    auto base = [](CSettings* x, std::vector<std::string> cells) {
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = LLogInfPreCrisp;
+        // As many samples as a triang block first in the file reads back with.
+        addVariable(*rb, "x", x, wexal::learning_samples, true);
+        addVariable(*rb, "y", new CLinguisticSettings(0, 1), 51, false);
+        setRules(*rb, {{cells[0], "sm"}, {cells[1], "me"}, {cells[2], "bi"}});
+        return rb;
+    };
+    // The widest symmetric context whose width is finite; in six digits
+    // its width overflows.
+    auto widest = [&base](CSettings* x) { return base(x, {"-bi", "ze", "+bi"}); };
+    // The first two base parameters are equal in six digits.
+    auto close = [&base] {
+        auto* x = new CLinguisticSettings(0, 10);
+        ATBasePar par;
+        par.m_smc2 = 0.2999999;
+        par.m_mea1 = 0.3;
+        par.m_centOfTerms = 0.4;
+        par.m_bic1 = 0.94;
+        x->setATBasePar(par);
+        return base(x, {"sm", "me", "bi"});
+    };
+    struct Case {
+        const char* label;
+        std::function<std::unique_ptr<CRuleBase>()> make;
+        const char* sixDigits; // what six digits would have written
+    } const cases[] = {
+        {"learned from a level", level, "context=<1000,1000>"},
+        {"widest linguistic", [&] { return widest(new CLinguisticSettings(-8.9884656e307, 8.9884656e307)); },
+         "context=<-8.98847e+307,8.98847e+307>"},
+        {"widest triang", [&] { return widest(new CTriangSettings(-8.9884656e307, 8.9884656e307)); },
+         "context=<-8.98847e+307,8.98847e+307>"},
+        // Six digits would make the context symmetric, which gives
+        // evaluative settings other terms.
+        {"almost symmetric",
+         [&] {
+             return base(new CLinguisticSettings(-1.0000001, 1.0000002), {"sm", "me", "bi"});
+         },
+         "context=<-1,1>"},
+        {"base parameters", close, "lingparams=0.3 0.3 0.4 0.94"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = c.make();
+        const std::string text = saved(*rb);
+        EXPECT_EQ(text.find(c.sixDigits), std::string::npos) << text;
+        expectRoundTrip(*rb, c.label);
+        std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+        if (!back)
+            continue; // read has failed the test
+        // The first antecedent's bounds need more digits: they come back
+        // as they were.
+        EXPECT_EQ(back->getVarContextLow(0), rb->getVarContextLow(0));
+        EXPECT_EQ(back->getVarContextHigh(0), rb->getVarContextHigh(0));
+        // Its base parameters come back in single precision, in order.
+        auto* a = dynamic_cast<CLinguisticSettings*>(rb->getVarSet(0));
+        auto* b = dynamic_cast<CLinguisticSettings*>(back->getVarSet(0));
+        if (a && b) {
+            EXPECT_EQ(b->m_smc2, static_cast<double>(static_cast<float>(a->m_smc2)));
+            EXPECT_EQ(b->m_mea1, static_cast<double>(static_cast<float>(a->m_mea1)));
+        }
+    }
+}
+
+TEST_F(RuleBaseFile, SharedSettingsWithSamplesOfTheirOwnAreWrittenInFull)
+{
+    // An alias takes its target's samples: a variable with others is
+    // written in full, and a later one with the same may name it.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* x = new CLinguisticSettings(0, 10);
+    addUserTermTo(*x, new CFuzzyTriangSet(0, 2, 4, 0, 10), {"low"});
+    addVariable(*rb, "x", x, 51, true);
+    addVariable(*rb, "x2", x, 11, true);
+    addVariable(*rb, "x3", x, 11, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 1), 101, false);
+    setRules(*rb, {{"low", "low", "sm", "sm"}, {"me", "ml me", "me", "me"}, {"bi", "bi", "ex bi", "bi"}});
+    const std::string text = saved(*rb);
+    EXPECT_NE(
+        text.find("AntVariable2\n name=x2\n settings=linguistic\n context=<0,10>\n discretization=11\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("AntVariable3\n name=x3\n settings=alias(x2)\n"), std::string::npos) << text;
+    expectRoundTrip(*rb, "own samples");
+    std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->getVarSet(2), back->getVarSet(1));
+    EXPECT_NE(back->getVarSet(1), back->getVarSet(0));
+}
+
 TEST_F(RuleBaseFile, NumbersIgnoreTheProcessLocale)
 {
     struct Comma : std::numpunct<char> {
@@ -822,8 +975,10 @@ TEST_F(RuleBaseFile, ATriangVariablesOwnUserTermsReadBackAsTheRulesUseThem)
         addUserTermTo(*t, new CFuzzyTriangSet(mid - quarter, mid, mid + quarter, c.low, c.high),
                       {"mid", "m"});
         addUserTermTo(*t, new CFuzzyTrapezoidSet(c.low, c.low, mid - quarter, mid, c.low, c.high), {"left"});
-        addVariable(*rb, "t", t, 51, true);
-        addVariable(*rb, "t2", t, 51, true); // an alias writes no terms of its own
+        // The first block sets no samples: a triang one reads back with the
+        // learning's.
+        addVariable(*rb, "t", t, wexal::learning_samples, true);
+        addVariable(*rb, "t2", t, wexal::learning_samples, true); // an alias writes no terms of its own
         addVariable(*rb, "y", new CLinguisticSettings(0, 1), 51, false);
         setRules(*rb,
                  {{"mid", "left", "me"}, {"left", "not m", "sm"}, {"not left and not mid", "mid", "bi"}});
@@ -1073,6 +1228,52 @@ TEST_F(RuleBaseFile, WhatWouldNotReadBackIsRefusedAndNothingIsWritten)
         {"leading quote in a cell", cell(1, 2, "\"me"), "the text of succedent 1 in rule 2 holds a '\"'."},
         {"line break in a cell", cell(1, 0, "me\nor bi"),
          "the text of antecedent 1 in rule 2 holds a line break."},
+        {"a triangle beyond single precision",
+         [](CRuleBase& rb) {
+             auto* x = dynamic_cast<CBasicSettings*>(rb.getVarSet(0));
+             addUserTermTo(*x, new CFuzzyTriangSet(0, 1, 1e39, 0, 1e39), {"vast"});
+         },
+         "the parameters of user term 2 of antecedent 1 do not read back in single precision."},
+        {"a gaussian width below single precision",
+         [](CRuleBase& rb) {
+             auto* x = dynamic_cast<CBasicSettings*>(rb.getVarSet(0));
+             addUserTermTo(*x, new CFuzzyGaussianSet(1e-46, 4, 6, 0.5, 0, 10), {"sharp"});
+         },
+         "the parameters of user term 2 of antecedent 1 do not read back in single precision."},
+        {"base parameters equal in single precision",
+         [](CRuleBase& rb) {
+             ATBasePar par;
+             par.m_smc2 = 0.3;
+             par.m_mea1 = 0.30000000001;
+             par.m_centOfTerms = 0.4;
+             par.m_bic1 = 0.94;
+             dynamic_cast<CLinguisticSettings*>(rb.getVarSet(0))->setATBasePar(par);
+         },
+         "the base parameters of antecedent 1 do not keep their order in single precision."},
+        {"too few samples", [](CRuleBase& rb) { rb.getFVar(0)->m_disc = 1; },
+         "the number of samples of antecedent 1, 1, lies outside 2 to 100000."},
+        {"too many samples", [](CRuleBase& rb) { rb.getFVar(-1)->m_disc = 100001; },
+         "the number of samples of succedent 1, 100001, lies outside 2 to 100000."},
+        // The block of triang settings has no samples: it takes those of
+        // the block before it.
+        {"triang samples of their own",
+         [](CRuleBase& rb) {
+             rb.getFVar(0)->m_disc = 11;
+             rb.getFVar(1)->m_disc = 301;
+         },
+         "antecedent 2 has 301 samples, but its triang block would read back with 11."},
+        {"basic settings",
+         [](CRuleBase& rb) {
+             delete rb.getFVar(1)->m_settings;
+             rb.getFVar(1)->m_settings = new CBasicSettings(0, 10);
+         },
+         "the settings of antecedent 2 are of the kind \"basic\", which the file has no block for."},
+        {"a context of infinite width",
+         [](CRuleBase& rb) {
+             delete rb.getFVar(1)->m_settings;
+             rb.getFVar(1)->m_settings = new CTriangSettings(-1e308, 1e308);
+         },
+         "the context of antecedent 2 is no interval of finite width."},
         {"triang terms changed",
          [](CRuleBase& rb) {
              auto* t = dynamic_cast<CBasicSettings*>(rb.getVarSet(1));
