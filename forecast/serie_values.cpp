@@ -5,21 +5,37 @@
 namespace wexal
 {
 
-namespace
+const doubleVector& SerieValues::none()
 {
-const doubleVector& no_values()
-{
-    static const doubleVector none;
-    return none;
+    static const doubleVector empty;
+    return empty;
 }
-} // namespace
 
-SerieValues::SerieValues(const doubleVector& v) : data(std::make_shared<doubleVector>(v)) {}
+SerieValues::SerieValues(const doubleVector& v) : data(std::make_shared<doubleVector>(v)), view(data.get()) {}
 
-SerieValues::SerieValues(doubleVector&& v) : data(std::make_shared<doubleVector>(std::move(v))) {}
+SerieValues::SerieValues(doubleVector&& v)
+    : data(std::make_shared<doubleVector>(std::move(v))), view(data.get())
+{
+}
 
-SerieValues::SerieValues(std::initializer_list<double> v) : data(std::make_shared<doubleVector>(v)) {}
+SerieValues::SerieValues(std::initializer_list<double> v)
+    : data(std::make_shared<doubleVector>(v)), view(data.get())
+{
+}
 
-const doubleVector& SerieValues::get() const { return data ? *data : no_values(); }
+SerieValues::SerieValues(SerieValues&& other) noexcept : data(std::move(other.data)), view(other.view)
+{
+    other.view = &none();
+}
+
+SerieValues& SerieValues::operator=(SerieValues&& other) noexcept
+{
+    if (this != &other) {
+        data = std::move(other.data);
+        view = other.view;
+        other.view = &none();
+    }
+    return *this;
+}
 
 } // namespace wexal

@@ -22,6 +22,11 @@ class SerieValues
   public:
     // No values.
     SerieValues() = default;
+    SerieValues(const SerieValues&) = default;
+    SerieValues& operator=(const SerieValues&) = default;
+    // What is moved from holds no values.
+    SerieValues(SerieValues&& other) noexcept;
+    SerieValues& operator=(SerieValues&& other) noexcept;
     // A copy of v. Not explicit: wherever a series takes values, a plain
     // vector is copied as before.
     SerieValues(const doubleVector& v);
@@ -29,9 +34,9 @@ class SerieValues
     SerieValues(doubleVector&& v);
     SerieValues(std::initializer_list<double> v);
 
-    const doubleVector& get() const;
+    const doubleVector& get() const { return *view; }
     operator const doubleVector&() const { return get(); }
-    std::size_t size() const { return data ? data->size() : 0; }
+    std::size_t size() const { return view->size(); }
     // Whether both hold the very same copy.
     bool sameCopy(const SerieValues& other) const { return data == other.data; }
 
@@ -40,7 +45,12 @@ class SerieValues
     friend class Serie;
     doubleVector& writable() { return *data; }
 
+    static const doubleVector& none();
+
     std::shared_ptr<doubleVector> data;
+    // The held vector, or an empty one: every value a series reads goes
+    // through here, so without a test for a missing copy.
+    const doubleVector* view = &none();
 };
 
 } // namespace wexal
