@@ -5,14 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstddef>
 #include <iostream>
 #include <string>
 
+#include "bench/synthetic_series_file.h"
 #include "forecast/data_analyzer.h"
-#include "tests/forecast/synthetic_series.h"
 #include "tests/forecast/window_defaults.h"
 #include "tests/support/stream_capture.h"
 
@@ -30,15 +28,12 @@ enum class Road { full, phased };
 // threads 0: the analyser's own count.
 void run_analysis(benchmark::State& state, Road road, unsigned threads = 0)
 {
-    const unsigned n = static_cast<unsigned>(state.range(0));
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    const SyntheticSeriesFile series(static_cast<unsigned>(state.range(0)));
+    if (!series.made()) {
         state.SkipWithError("cannot create a temporary folder");
         return;
     }
-    const std::filesystem::path dir = pattern;
-    const std::string path = (dir / "synthetic.txt").string();
-    std::ofstream(path) << forecast_test::synthetic_series_file(n);
+    const std::string& path = series.file();
 
     forecast_test::QuietSettings settings;
     forecast_test::apply_window_defaults(settings);
@@ -56,7 +51,6 @@ void run_analysis(benchmark::State& state, Road road, unsigned threads = 0)
         benchmark::DoNotOptimize(analyzer.analysedSeries.at(0).variantResults[0].validationError);
     }
     state.counters["variants"] = static_cast<double>(variants);
-    std::filesystem::remove_all(dir);
 }
 
 void BM_FullAnalysis(benchmark::State& state) { run_analysis(state, Road::full); }

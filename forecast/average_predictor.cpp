@@ -21,8 +21,8 @@ std::string AvgSerie::description()
 
 void AvgSerie::getReady()
 {
-    first->setValues(valueArray);
-    second->setValues(valueArray);
+    first->setValues(sharedValues());
+    second->setValues(sharedValues());
 }
 
 double AvgSerie::doPredict(unsigned i)

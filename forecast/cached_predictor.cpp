@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace wexal
 {
 
-void CachedPredictor::setValues(const doubleVector& v)
+void CachedPredictor::setValues(SerieValues v)
 {
-    Predictor::setValues(v);
+    Predictor::setValues(std::move(v));
     predictionArray = doubleVector();
 }
 

@@ -61,7 +61,7 @@ class CachedPredictor : public Predictor
     }
 
     // Empties the cache; setValue of a single value keeps it.
-    void setValues(const doubleVector& v) override;
+    void setValues(SerieValues v) override;
     double doPredict(unsigned j) override;
     // Counts the cache entries too, also those grown but not yet computed
     // while doPredict runs, so computePrediction(t) may read horizons below t.

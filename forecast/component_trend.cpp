@@ -1,6 +1,7 @@
 #include "forecast/component_trend.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "numeric/ftransform_vector.h"
 
@@ -24,7 +25,7 @@ std::string ComponentTrend::description()
 
 void ComponentTrend::getReady()
 {
-    const doubleVector c = FTransformVector(width, 0.0).computeFT(valueArray);
+    const doubleVector c = FTransformVector(width, 0.0).computeFT(values());
     // Both outer components are dropped; without an inner one there is
     // nothing to hand over.
     if (c.size() < 3)
@@ -33,10 +34,12 @@ void ComponentTrend::getReady()
     handOver(doubleVector(c.begin() + 1, c.end() - 1));
 }
 
-void ComponentTrend::handOver(const doubleVector& components)
+void ComponentTrend::handOver(doubleVector components)
 {
-    if (componentPredictor->getValues() != components)
-        componentPredictor->setValues(components);
+    // Read through the constant form, which leaves the values shared.
+    const Predictor& current = *componentPredictor;
+    if (current.getValues() != components)
+        componentPredictor->setValues(std::move(components));
 }
 
 double ComponentTrend::doPredict(unsigned i) { return getTrendValue(size() + i); }

@@ -43,7 +43,7 @@ class ComponentTrend : public TrendProducer
     // variants of one component predictor usually hand over the very same
     // components; it then keeps its learned state, which depends on its
     // values alone, instead of learning it again.
-    void handOver(const doubleVector& components);
+    void handOver(doubleVector components);
 
     yasper::ptr<Predictor> componentPredictor;
     unsigned width;

@@ -1,24 +1,25 @@
 #include "forecast/decomposer.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace wexal
 {
 
 Decomposer::Decomposer(unsigned offset) : offset(offset) {}
 
-void Decomposer::setValues(const doubleVector& v)
+void Decomposer::setValues(SerieValues v)
 {
     if (!trend)
         throw std::logic_error("The decomposer has no trend producer.");
-    // v may be this decomposer's own values, which the next line replaces.
-    const doubleVector series = v;
+    const doubleVector& series = v;
     // A series shorter than the offset leaves no detrended value.
-    Serie::setValues(series.size() > offset ? doubleVector(series.begin() + offset, series.end())
-                                            : doubleVector());
-    trend->setValues(series);
-    for (unsigned i = 0; i < size(); ++i)
-        valueArray[i] = decompose(valueArray[i], (*trend)[i + offset]);
+    doubleVector detrended =
+        series.size() > offset ? doubleVector(series.begin() + offset, series.end()) : doubleVector();
+    trend->setValues(v);
+    for (unsigned i = 0; i < detrended.size(); ++i)
+        detrended[i] = decompose(detrended[i], (*trend)[i + offset]);
+    Serie::setValues(std::move(detrended));
 }
 
 double Decomposer::getValue(unsigned i)

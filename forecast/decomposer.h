@@ -21,10 +21,10 @@ class Decomposer : public Serie
     Decomposer(const Decomposer&) = delete;
     Decomposer& operator=(const Decomposer&) = delete;
 
-    // Hands the whole of v to the trend producer (which becomes unprepared)
-    // and keeps v[offset ..] with the trend removed. Throws std::logic_error
-    // when no trend producer was set.
-    void setValues(const doubleVector& v) override;
+    // Hands the whole of v to the trend producer (which becomes unprepared
+    // and shares v's copy) and keeps v[offset ..] with the trend removed.
+    // Throws std::logic_error when no trend producer was set.
+    void setValues(SerieValues v) override;
     // The detrended value of series index i: the range test and its text
     // are those of the detrended values, so below offset, or past them,
     // std::out_of_range "Index i-offset out of range <0, count-1>".

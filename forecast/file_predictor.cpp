@@ -115,7 +115,7 @@ FilePredictor::~FilePredictor() { std::remove(dataFile.c_str()); }
 
 std::string FilePredictor::getCmdLine() { return "\"" + command + " " + dataFile + "\""; }
 
-void FilePredictor::saveData(std::ostream& os) { os << ::setw(1, 1) << valueArray; }
+void FilePredictor::saveData(std::ostream& os) { os << ::setw(1, 1) << values(); }
 
 void FilePredictor::saveValues()
 {
@@ -193,7 +193,7 @@ void ExtRulePredictor::saveData(std::ostream& os)
     os << nColumns() << '\n' << ::setw(1, static_cast<int>(nColumns())) << data;
 }
 
-doubleMatrix ExtRulePredictor::getData() { return window_matrix(valueArray, v); }
+doubleMatrix ExtRulePredictor::getData() { return window_matrix(values(), v); }
 
 std::vector<std::string> ExtRulePredictor::arguments()
 {

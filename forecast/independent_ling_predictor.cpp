@@ -34,14 +34,14 @@ double IndependentLingPredictor::computePrediction(unsigned a)
 {
     // Checked here so that a long horizon fails with a message that names
     // it, before anything is learned.
-    Serie data(getValues());
+    Serie data(values());
     VariableArray vars = getVariables(a);
     vars.setData(&data);
     if (vars.size() <= 0)
         throw std::invalid_argument("No learning row for " + vars.signature() + ": " +
                                     std::to_string(size()) + " values are too few for the horizon " +
                                     std::to_string(a + 1) + ".");
-    LinguisticPredictor horizon(getValues(), inputs, getOutputVariable(a));
+    LinguisticPredictor horizon(values(), inputs, getOutputVariable(a));
     return horizon.computePrediction(a);
 }
 

@@ -10,7 +10,7 @@ std::string InverseFTransformTrend::label() const { return "Inverse FT"; }
 
 void InverseFTransformTrend::getReady()
 {
-    const doubleVector c = FTransformSerie(width).computeFT(valueArray);
+    const doubleVector c = FTransformSerie(width).computeFT(values());
     // computeFT gives at least two components, so at least one stays.
     handOver(doubleVector(c.begin(), c.end() - 1));
 }

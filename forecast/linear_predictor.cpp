@@ -7,7 +7,7 @@ double LinearPredictor::getValue(unsigned t)
 {
     const unsigned n = size();
     if (t < n)
-        return valueArray[t];
+        return values()[t];
     return predict(t - n);
 }
 

@@ -22,7 +22,7 @@ std::string LinearTrend::description()
     return "Linear[" + os.str() + "]";
 }
 
-void LinearTrend::getReady() { linear_regression(valueArray, a, b); }
+void LinearTrend::getReady() { linear_regression(values(), a, b); }
 
 double LinearTrend::doPredict(unsigned i) { return getTrendValue(size() + i); }
 

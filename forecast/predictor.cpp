@@ -1,13 +1,14 @@
 #include "forecast/predictor.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace wexal
 {
 
-void Predictor::setValues(const doubleVector& v)
+void Predictor::setValues(SerieValues v)
 {
-    Serie::setValues(v);
+    Serie::setValues(std::move(v));
     isReady = false;
 }
 

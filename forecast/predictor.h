@@ -27,7 +27,7 @@ class Predictor : public Serie
         return *this;
     }
 
-    void setValues(const doubleVector& v) override;
+    void setValues(SerieValues v) override;
     void setValue(unsigned i, double x) override;
     // Past the data this forecasts: index n is predict(0).
     double operator[](unsigned i) override;

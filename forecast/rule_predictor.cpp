@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "forecast/cached_predictor.h"
@@ -16,9 +17,9 @@ RulePredictor::RulePredictor(unsigned v) : v(v) {}
 
 RulePredictor::~RulePredictor() = default;
 
-void RulePredictor::setValues(const doubleVector& values)
+void RulePredictor::setValues(SerieValues values)
 {
-    Predictor::setValues(values);
+    Predictor::setValues(std::move(values));
     forecasts = doubleVector();
 }
 
@@ -34,7 +35,7 @@ std::string RulePredictor::description()
     return os.str();
 }
 
-doubleMatrix RulePredictor::getData() { return window_matrix(getValues(), v); }
+doubleMatrix RulePredictor::getData() { return window_matrix(values(), v); }
 
 void RulePredictor::getReady()
 {

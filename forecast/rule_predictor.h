@@ -26,7 +26,7 @@ class RulePredictor : public Predictor
     using Predictor::operator=;
 
     // Also drops the forecasts.
-    void setValues(const doubleVector& values) override;
+    void setValues(SerieValues values) override;
     // The values and the forecasts cached so far.
     unsigned end() const override;
     std::string description() override;

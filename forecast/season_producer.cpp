@@ -20,11 +20,12 @@ void SeasonProducer::checkPeriod() const
 doubleMatrix SeasonProducer::getSeasonMatrix() const
 {
     checkPeriod();
+    const doubleVector& v = values();
     const std::size_t R = size() / period;
     doubleMatrix M(R, period);
     for (std::size_t i = 0; i < R; ++i)
         for (std::size_t j = 0; j < period; ++j)
-            M(i, j) = valueArray[i * period + j];
+            M(i, j) = v[i * period + j];
     return M;
 }
 
@@ -49,6 +50,7 @@ void SeasonProducer::computeCoeficients()
 
     // Equation (i, j) predicts M(k + i, j) from M(i, j) .. M(k − 1 + i, j);
     // A is built by columns, as the solve keeps it.
+    const doubleVector& v = values();
     const std::size_t E = R - k - 1;
     const std::size_t rows = P * E;
     std::vector<double> A(rows * k);
@@ -56,9 +58,9 @@ void SeasonProducer::computeCoeficients()
     std::size_t row = 0;
     for (std::size_t i = 0; i < E; ++i)
         for (std::size_t j = 0; j < P; ++j, ++row) {
-            y[row] = valueArray[(k + i) * P + j];
+            y[row] = v[(k + i) * P + j];
             for (std::size_t l = 0; l < k; ++l)
-                A[l * rows + row] = valueArray[(l + i) * P + j];
+                A[l * rows + row] = v[(l + i) * P + j];
         }
     coefficients = math::linear_LMS_solve_columns(std::move(A), rows, k, y);
 }
@@ -72,9 +74,9 @@ std::string SeasonProducer::description()
 
 void SeasonProducer::getReady() { computeCoeficients(); }
 
-void SeasonProducer::setValues(const doubleVector& v)
+void SeasonProducer::setValues(SerieValues v)
 {
-    Predictor::setValues(v);
+    Predictor::setValues(std::move(v));
     forecasts.clear();
 }
 
@@ -95,12 +97,13 @@ double SeasonProducer::doPredict(unsigned a)
     // must exist too.
     if (n < span)
         throw std::invalid_argument("Too few values for a seasonal forecast.");
+    const doubleVector& v = values();
     while (forecasts.size() <= a) {
         const unsigned long long t = n + forecasts.size();
         double s = 0.0;
         for (unsigned l = 0; l < freeSeasons; ++l) {
             const unsigned long long index = t - static_cast<unsigned long long>(freeSeasons - l) * period;
-            s += coefficients[l] * (index < n ? valueArray[index] : forecasts[index - n]);
+            s += coefficients[l] * (index < n ? v[index] : forecasts[index - n]);
         }
         forecasts.push_back(s);
     }

@@ -40,7 +40,7 @@ class SeasonProducer : public Predictor
     std::string description() override;
     void getReady() override;
     // Both drop the kept forecasts.
-    void setValues(const doubleVector& v) override;
+    void setValues(SerieValues v) override;
     void setValue(unsigned i, double x) override;
     // The forecast of index n + a. Its inputs past the data are this
     // producer's own forecasts; they are kept until the values or the

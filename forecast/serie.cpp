@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "numeric/serie_helpers.h"
 
@@ -10,23 +11,43 @@ namespace wexal
 
 Serie& Serie::operator=(const Serie& other)
 {
+    // A copy: the other series may change its values in place later.
     if (this != &other)
-        setValues(other.valueArray);
+        setValues(other.values());
     return *this;
 }
 
-void Serie::setValues(const doubleVector& v) { valueArray = v; }
+void Serie::setValues(SerieValues v)
+{
+    valueArray = std::move(v);
+    ownValues = false;
+}
+
+doubleVector& Serie::getValues()
+{
+    if (!ownValues) {
+        valueArray = SerieValues(values());
+        ownValues = true;
+    }
+    return valueArray.writable();
+}
+
+SerieValues Serie::sharedValues()
+{
+    ownValues = false;
+    return valueArray;
+}
 
 double Serie::getValue(unsigned i)
 {
     checkRange(i);
-    return valueArray[i];
+    return values()[i];
 }
 
 void Serie::setValue(unsigned i, double x)
 {
     checkRange(i);
-    valueArray[i] = x;
+    getValues()[i] = x;
 }
 
 double Serie::operator[](unsigned i) { return getValue(i); }
@@ -44,9 +65,15 @@ void Serie::checkRange(unsigned i) const
     }
 }
 
-void Serie::readFromStream(std::istream& is) { load_all_data(is, valueArray); }
+void Serie::readFromStream(std::istream& is)
+{
+    doubleVector read;
+    load_all_data(is, read);
+    valueArray = SerieValues(std::move(read));
+    ownValues = true;
+}
 
-void Serie::writeToStream(std::ostream& os) const { os << valueArray; }
+void Serie::writeToStream(std::ostream& os) const { os << values(); }
 
 std::istream& operator>>(std::istream& is, Serie& s)
 {

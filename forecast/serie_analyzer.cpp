@@ -7,6 +7,7 @@
 
 #include "forecast/completes.h"
 #include "forecast/select.h"
+#include "forecast/serie_values.h"
 #include "forecast/work_units.h"
 #include "numeric/serie_helpers.h"
 
@@ -65,7 +66,9 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
     const unsigned m = static_cast<unsigned>(learnValues.size());
     const unsigned V = static_cast<unsigned>(validationValues.size());
     const unsigned T = static_cast<unsigned>(testValues.size());
-    doubleVector learnAndValidation(v.begin(), v.begin() + m + V);
+    // One copy of each part for every variant: the kept results share them.
+    const SerieValues learning(learnValues);
+    const SerieValues learningAndValidation(doubleVector(v.begin(), v.begin() + m + V));
 
     // A list copied from one that was aggregated over other series carries
     // their errors; a variant failing here must not keep them.
@@ -82,7 +85,7 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
     const auto judge = [&](std::size_t i) {
         ran[i] = 1;
         AnalyseInfo& r = variantResults[i];
-        r.variant->setValues(learnValues);
+        r.variant->setValues(learning);
         // A failing variant keeps notComputed in what it did not compute and
         // ends up after every evaluated one.
         completes(
@@ -90,7 +93,7 @@ void SerieAnalyzer::analyzeSerieOld(const doubleVector& v, unsigned threads)
                 doubleVector forecasts = select_ptr(r.variant, m, m + V, 1);
                 r.validationError = relative_distance(validationValues, forecasts);
                 if (T > 0) {
-                    r.variant->setValues(learnAndValidation);
+                    r.variant->setValues(learningAndValidation);
                     forecasts = select_ptr(r.variant, m + V, m + V + T, 1);
                     r.testingError = relative_distance(testValues, forecasts);
                 }

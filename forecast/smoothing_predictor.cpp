@@ -63,7 +63,7 @@ void Winters::regression(unsigned m)
         throw std::invalid_argument("Winters smoothing cannot fit a line to " + std::to_string(m) +
                                     " values of " + std::to_string(size()) + ".");
     }
-    const doubleVector first(valueArray.begin(), valueArray.begin() + m);
+    const doubleVector first(values().begin(), values().begin() + m);
     linear_regression(first, a, b);
 }
 
@@ -78,7 +78,7 @@ double Winters::computeSSE()
     const double beta = 1.0 - alpha;
     const double r = beta / alpha;
     double sum = 0.0;
-    for (const double x : valueArray) {
+    for (const double x : values()) {
         const double f = (r + 2.0) * S - (r + 1.0) * S2;
         S = beta * x + alpha * S;
         S2 = beta * S + alpha * S2;

@@ -28,8 +28,10 @@ std::string TrendSeasonSerie::description()
 void TrendSeasonSerie::getReady()
 {
     decomposer->setTrend(trend);
-    decomposer->setValues(valueArray);
-    season->setValues(decomposer->getValues());
+    // The trend shares this variant's values and the season producer the
+    // detrended ones, so a kept variant holds each of them once.
+    decomposer->setValues(sharedValues());
+    season->setValues(decomposer->sharedValues());
 }
 
 double TrendSeasonSerie::doPredict(unsigned j)

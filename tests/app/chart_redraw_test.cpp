@@ -276,7 +276,7 @@ class ScriptedVariant : public wexal::TrendSeasonSerie
     {
     }
 
-    void setValues(const doubleVector& v) override
+    void setValues(wexal::SerieValues v) override
     {
         if (failAt == Step::Prepare && v.size() < wholeSize)
             throw std::invalid_argument("cannot take the learning values");

@@ -62,10 +62,10 @@ class StubPredictor : public wexal::Predictor
         asked.push_back(size() + j);
         return factor * truth[size() + j];
     }
-    void setValues(const doubleVector& v) override
+    void setValues(wexal::SerieValues v) override
     {
-        Predictor::setValues(v);
         valuesSet.push_back(v);
+        Predictor::setValues(std::move(v));
     }
     bool prepared() const { return isReady; }
 

@@ -297,7 +297,7 @@ class HeldStub : public StubPredictor
 {
   public:
     HeldStub(std::string name, double factor) : StubPredictor(name, ramp(60), factor) {}
-    void setValues(const doubleVector& v) override
+    void setValues(wexal::SerieValues v) override
     {
         if (valuesSet.empty()) {
             if (onStart)
@@ -450,7 +450,7 @@ class Unsettable : public StubPredictor
 {
   public:
     Unsettable() : StubPredictor("unsettable", ramp(60)) {}
-    void setValues(const doubleVector&) override { throw std::runtime_error("cannot take values"); }
+    void setValues(wexal::SerieValues) override { throw std::runtime_error("cannot take values"); }
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/yasper/yasper.h"
@@ -65,7 +66,7 @@ class CountingSerie : public Serie
 {
   public:
     using Serie::operator=;
-    void setValues(const doubleVector& v) override
+    void setValues(wexal::SerieValues v) override
     {
         ++calls;
         Serie::setValues(v);
@@ -85,6 +86,77 @@ TEST(Serie, AssignmentGoesThroughSetValuesExceptToItself)
     asBase = s;
     EXPECT_EQ(s.calls, 1);
     EXPECT_EQ(s.getValues(), (doubleVector{1, 2}));
+}
+
+namespace
+{
+const double* storage(const Serie& s) { return s.getValues().data(); }
+} // namespace
+
+// Series that hold the same values, however they came to: a change of one,
+// through any door, reaches no other.
+TEST(Serie, AChangeOfOneSeriesValuesReachesNoOtherSeries)
+{
+    struct Pair {
+        const char* how;
+        void (*make)(Serie& first, Serie& second);
+    } pairs[] = {
+        {"shared", [](Serie& first, Serie& second) { second.setValues(first.sharedValues()); }},
+        {"shared twice",
+         [](Serie& first, Serie& second) {
+             Serie middle;
+             middle.setValues(first.sharedValues());
+             second.setValues(middle.sharedValues());
+         }},
+        {"assigned", [](Serie& first, Serie& second) { second = first; }},
+    };
+    struct Change {
+        const char* how;
+        void (*apply)(Serie&);
+    } changes[] = {
+        {"setValue", [](Serie& s) { s.setValue(1, 9); }},
+        {"getValues", [](Serie& s) { s.getValues()[1] = 9; }},
+        {"readFromStream",
+         [](Serie& s) {
+             std::istringstream is("1 9 3");
+             s.readFromStream(is);
+         }},
+    };
+    for (const Pair& p : pairs)
+        for (const Change& c : changes)
+            for (const bool changeFirst : {true, false}) {
+                Serie first(ramp(3));
+                Serie second;
+                p.make(first, second);
+                Serie& changed = changeFirst ? first : second;
+                const Serie& other = changeFirst ? second : first;
+                c.apply(changed);
+                // Twice: the first change may have given the series its own copy.
+                c.apply(changed);
+                const std::string label =
+                    std::string(p.how) + ", " + c.how + " of the " + (changeFirst ? "first" : "second");
+                EXPECT_EQ(std::as_const(changed).getValues(), (doubleVector{1, 9, 3})) << label;
+                EXPECT_EQ(other.getValues(), ramp(3)) << label;
+            }
+    // A copy holds values of its own from the start.
+    Serie first(ramp(3));
+    const Serie copy(first);
+    first.setValue(1, 9);
+    EXPECT_EQ(copy.getValues(), ramp(3));
+}
+
+TEST(Serie, SharingValuesCopiesNothing)
+{
+    Serie first(ramp(1000));
+    StubPredictor second("second", ramp(1000), 1.0);
+    second.setValues(first.sharedValues());
+    EXPECT_EQ(storage(second), storage(first));
+    EXPECT_EQ(second.getValues(), ramp(1000));
+    // Reading through the changeable form keeps the sharing only as long as
+    // nothing is written: that form makes the values the series' own.
+    first.getValues();
+    EXPECT_NE(storage(second), storage(first));
+    EXPECT_EQ(std::as_const(first).getValues(), ramp(1000));
 }
 
 TEST(Serie, StreamsReadAtMostTheLimitAndWriteFourToALine)

@@ -33,7 +33,7 @@ class ComponentStub : public Predictor
         asked.push_back(j);
         return forecast(j);
     }
-    void setValues(const doubleVector& v) override
+    void setValues(wexal::SerieValues v) override
     {
         Predictor::setValues(v);
         ++setCalls;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forecast/select.h"
@@ -319,6 +320,40 @@ TEST(TrendSeasonSerie, GetTrendPreparesOnTheCurrentValues)
     variant.getTrend();
     EXPECT_EQ(trend->size(), 48u);
     EXPECT_EQ(trend->readyCalls, 2);
+}
+
+// The trend producer holds the variant's values and the season producer the
+// detrended ones: each once, not a copy in every part.
+TEST(TrendSeasonSerie, PartsShareTheValuesInsteadOfCopyingThem)
+{
+    const auto storage = [](const Serie& s) { return s.getValues().data(); };
+    const doubleVector v = sum_seasons(5) + 100.0;
+    for (const bool additive : {true, false})
+        for (const unsigned offset : {0u, 6u}) {
+            yasper::ptr<LinearTrend> trend = yasper::make_ptr<LinearTrend>();
+            yasper::ptr<SeasonProducer> season = yasper::make_ptr<SeasonProducer>(1, 12);
+            yasper::ptr<Decomposer> decomposer = make_decomposer(additive, offset);
+            TrendSeasonSerie variant(trend, season, decomposer);
+            variant.setValues(v);
+            const double forecast = variant.predict(0);
+            const std::string label =
+                std::string(additive ? "additive" : "multiplicative") + ", offset " + std::to_string(offset);
+            EXPECT_EQ(storage(*trend), storage(variant)) << label;
+            EXPECT_EQ(storage(*season), storage(*decomposer)) << label;
+            EXPECT_EQ(std::as_const(*trend).getValues(), v) << label;
+            ASSERT_EQ(season->size(), v.size() - offset) << label;
+            for (unsigned i = offset; i < v.size(); ++i)
+                EXPECT_EQ((*season)[i - offset], decomposer->decompose(v[i], trend->getTrendValue(i)))
+                    << label << ", index " << i;
+
+            // Changing one part's values leaves the others as they were.
+            season->setValue(0, 0.0);
+            EXPECT_EQ(decomposer->getValue(offset),
+                      decomposer->decompose(v[offset], trend->getTrendValue(offset)))
+                << label;
+            variant.setValues(v);
+            EXPECT_EQ(variant.predict(0), forecast) << label;
+        }
 }
 
 TEST(TrendSeasonSerie, FailuresOfThePartsPassThrough)
