@@ -59,6 +59,7 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    Bind(wxEVT_PLOTCTRL_CURSOR_CHANGED, &TSFrameMain::PlotCursorChanged, this, ID_PLOTCTRL);
 
     APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
@@ -72,6 +73,7 @@ TSFrameMain::~TSFrameMain()
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    Unbind(wxEVT_PLOTCTRL_CURSOR_CHANGED, &TSFrameMain::PlotCursorChanged, this, ID_PLOTCTRL);
     Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);
     // The child windows outlive this part of the frame.
     for (wxSplitterWindow* s : {SplitterWindow1, SplitterWindow2, SplitterWindow3})

@@ -83,6 +83,9 @@ class TSFrameMain : public TSFrame
     void PlotMove(wxPlotCtrlEvent& event) override;
     void PlotPointDown(wxPlotCtrlEvent& event) override;
     void PlotCursorChanging(wxPlotCtrlEvent& event) override;
+    // The status line names the cursor's point after a move (a click, the
+    // cursor keys).
+    void PlotCursorChanged(wxPlotCtrlEvent& event);
     void TimerHintText() override;
     void DisplaySetChange() override;
     void UpdatePreds() override;

@@ -63,7 +63,9 @@ bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, Followed& f)
 void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
 {
     ChartCursor cursor;
-    if (frame.plot->IsCursorValid()) {
+    // A cursor left on another curve is no point of the active one (the
+    // series, or no curve at all).
+    if (frame.plot->IsCursorValid() && frame.plot->GetCursorIndex() == f.a) {
         const wxPoint2DDouble point = frame.plot->GetCursorPoint();
         cursor.valid = true;
         cursor.dataIndex = frame.plot->GetCursorDataIndex();
@@ -116,7 +118,18 @@ void TSFrameMain::PlotCursorChanging(wxPlotCtrlEvent& event)
     if (!BeginChartHandler(*this, event, f))
         return;
     ShowActiveInGrid(*this, f.a, event.GetCurveDataIndex());
-    WriteChartStatus(*this, event, f);
+}
+
+void TSFrameMain::PlotCursorChanged(wxPlotCtrlEvent& event)
+{
+    // Written once the cursor is on its new point: the changing event comes
+    // while the chart still has the old one. The event's x and y are that
+    // point's; a key moves it too, and the mouse is where it was last.
+    Followed f;
+    if (!BeginChartHandler(*this, event, f))
+        return;
+    const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
+    WriteChartStatus(*this, mouse.m_x, mouse.m_y, f);
 }
 
 void TSFrameMain::PlotActiveChanged(wxPlotCtrlEvent& event)
