@@ -11,6 +11,7 @@
 #include <wx/stopwatch.h>
 #include <wx/string.h>
 
+#include "app/dialog_end_hook.h"
 #include "app/drawn_record.h"
 #include "app/gui_settings.h"
 #include "app/row_heights.h"
@@ -48,6 +49,10 @@ class TSFrameMain : public TSFrame
     void AddInfoDetailed(wexal::AnalyseInfo& info, int k, wxColour colour);
     void AddInfoSelection(wexal::AnalyseInfo& info, int k, wxColour colour);
     void UpdateActiveCurve(int p);
+    // The list pane's line of drawn position p selected (none for 0); and
+    // that of the active curve's variant, if any, as a dialog ends.
+    void SelectInfoLine(int p);
+    void SelectActiveLine();
     void DisplaySerieName(wxString name, wxString comment);
     // The integer (the cursor's data index, where the caller has one) does
     // not change the grid.
@@ -174,6 +179,8 @@ class TSFrameMain : public TSFrame
     // What the chart handlers wrote last in the status line: it goes when
     // no curve is active any more.
     wxString chartStatus;
+    // Gives the list pane its highlight back after every dialog.
+    DialogEndHook dialogEnd{[this] { SelectActiveLine(); }};
     // Quick access to the chart and the list pane.
     PlotCtrlCustom* plot = nullptr;
     wxTextCtrl* infoList = nullptr;
