@@ -20,6 +20,7 @@
 #include "forecast/data_analyzer.h"
 #include "kit/vector/doublevector.h"
 
+struct SaveState;
 class wxGenericPen;
 class wxSplitterEvent;
 class wxSplitterWindow;
@@ -136,6 +137,8 @@ class TSFrameMain : public TSFrame
     void BatchProcess() override;
 
     // Saving
+    // What the window holds for the commands that save or redraw it.
+    SaveState CommandState() const;
     void SaveAll() override;
     void SaveSel() override;
     void SavePredictions(wxString name);

@@ -1,6 +1,7 @@
 #include "app/tsframe_main.h"
 
 #include <algorithm>
+#include <string>
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -8,8 +9,10 @@
 #include <wx/textctrl.h>
 
 #include "app/chart_hint.h"
+#include "app/command_refusal.h"
 #include "app/info_text.h"
 #include "app/plot_ctrl_custom.h"
+#include "app/run_state.h"
 #include "app/status_text.h"
 
 namespace
@@ -89,6 +92,17 @@ void ShowActiveInGrid(TSFrameMain& frame, int a, int dataIndex)
         doubleVector values(y.begin(), y.end());
         frame.SetTable(values, dataIndex);
     }
+}
+
+// A View-page change that leaves the chart as it is says why; during a run
+// the chart follows at the run's end.
+void SayWhyNotRedrawn(TSFrameMain& frame)
+{
+    if (ComputationRunning(frame))
+        return;
+    const std::string why = RedrawRefusal(frame.CommandState());
+    if (!why.empty())
+        frame.SetStatusText(wxString::FromUTF8(why));
 }
 
 } // namespace
@@ -249,12 +263,14 @@ void TSFrameMain::DisplaySetChange()
 {
     LoadSettings();
     UpdateGraph();
+    SayWhyNotRedrawn(*this);
 }
 
 void TSFrameMain::UpdatePreds()
 {
     LoadSettings();
     UpdateGraph();
+    SayWhyNotRedrawn(*this);
 }
 
 void TSFrameMain::GraphRefresh()
@@ -264,6 +280,7 @@ void TSFrameMain::GraphRefresh()
     ClearStatusIf(chartStatus);
     LoadSettings();
     UpdateGraph();
+    SayWhyNotRedrawn(*this);
 }
 
 void TSFrameMain::PlotUpdate()
