@@ -31,6 +31,8 @@ template <class Connect> void HintMouseEvents(Connect connect)
 TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : TSFrame(parent, id, pos, size)
 {
+    countLabelSize = StaticText9->GetMinSize();
+    timeLabelSize = StaticText12->GetMinSize();
     settings.reset(new GUISettings(this));
     LoadSettings();
     // The chart holds nothing yet, as if drawn with the switch as it starts.

@@ -84,6 +84,8 @@ class TSFrameMain : public TSFrame
     // The Compute button as the running state says: "Stop" in red while a
     // run lasts, "Compute" otherwise.
     void ShowRunState();
+    // A progress label's designed size, which its texts only widen.
+    wxSize ProgressLabelSize(const wxStaticText* label) const;
 
     // Chart interaction and the hover hint
     void PlotMove(wxPlotCtrlEvent& event) override;
@@ -129,8 +131,9 @@ class TSFrameMain : public TSFrame
     void RowsSized(wxSizeEvent& event);
     void RowsDragged(wxSplitterEvent& event);
     // The window's least size: the settings page whole (its buttons and
-    // progress labels) above a chart with its least plot area and the
-    // least rows below it. The window does not shrink below it.
+    // progress labels as wide as their texts) above a chart with its least
+    // plot area, the grid's first two rows and the panes' first two lines.
+    // The window does not shrink below it.
     void FitLeastSize();
 
     // Batch
@@ -172,6 +175,8 @@ class TSFrameMain : public TSFrame
     std::string fileName;
     // What the last redraw put on the chart.
     DrawnRecord drawn;
+    // The progress labels' designed sizes: the count's and the time's.
+    wxSize countLabelSize, timeLabelSize;
     // The rows' preferred and least heights; the notebook's least height
     // that keeps its page whole.
     RowHeights rows;
