@@ -25,3 +25,11 @@ std::string ComputeRefusal(bool hasSeries)
 {
     return hasSeries ? "" : "Nothing to compute: open a series file first.";
 }
+
+std::string RedrawRefusal(const SaveState& s)
+{
+    if (s.hasResults || !s.chartShowsResults)
+        return "";
+    return "The results on the chart can no longer be redrawn: a batch has run since. Press Compute to "
+           "compute them again.";
+}

@@ -21,3 +21,8 @@ std::string SaveSelectedRefusal(const SaveState& state, bool activeIsVariant);
 
 // Compute before any series is open.
 std::string ComputeRefusal(bool hasSeries);
+
+// A change on the View page (or Refresh) when the chart cannot follow it:
+// the results it shows went with a batch. Empty otherwise: before any
+// Compute there is nothing but the series to show.
+std::string RedrawRefusal(const SaveState& state);

@@ -24,7 +24,9 @@ ActiveCurve DrawnRecord::resolveActive(int a) const
 {
     const DrawnVariant* v = byCurve(a);
     if (!v) {
-        const int p = m_trendCycle ? (a + 1) / 2 : a;
+        // No active curve is no active variant, as the series is, whether
+        // the trend-cycles are drawn or not.
+        const int p = a < 0 ? 0 : m_trendCycle ? (a + 1) / 2 : a;
         return {a, p, p};
     }
     const bool trendActive = v->trendCurveIndex == a && v->curveIndex >= 0;

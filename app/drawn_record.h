@@ -65,7 +65,7 @@ class DrawnRecord
     // Active curve a (-1 for none): a trend-cycle hands over to its variant's
     // curve, and p is its variant's position. A curve of no variant keeps its
     // index, and p (and its number) is a, or (a + 1) / 2 with the
-    // trend-cycles drawn.
+    // trend-cycles drawn; with no active curve both are 0, as for the series.
     ActiveCurve resolveActive(int a) const;
 
     // What "Save all" writes: each variant that wrote its line or its curve,

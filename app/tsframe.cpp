@@ -422,8 +422,11 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     SplitterWindow1->SplitHorizontally(Notebook1, SplitterWindow2);
     SplitterWindow1->SetSashPosition(100);
 
-    // 4. The status bar: one field, no size grip
-    StatusBar1 = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    // 4. The status bar: one field, no size grip. A text longer than the
+    // field ends in "..." and shows whole in the field's tooltip.
+    StatusBar1 =
+        new wxStatusBar(this, ID_STATUSBAR1, wxSTB_ELLIPSIZE_END | wxSTB_SHOW_TIPS | wxFULL_REPAINT_ON_RESIZE,
+                        "ID_STATUSBAR1");
     const int widths[1] = {-10};
     const int styles[1] = {wxSB_NORMAL};
     StatusBar1->SetFieldsCount(1, widths);

@@ -53,6 +53,8 @@ template <class Connect> void RunSettingEvents(Connect connect)
 TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : TSFrame(parent, id, pos, size)
 {
+    countLabelSize = StaticText9->GetMinSize();
+    timeLabelSize = StaticText12->GetMinSize();
     settings.reset(new GUISettings(this));
     LoadSettings();
     // The chart holds nothing yet, as if drawn with the switch as it starts.
@@ -81,6 +83,7 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     Bind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Bind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    Bind(wxEVT_PLOTCTRL_CURSOR_CHANGED, &TSFrameMain::PlotCursorChanged, this, ID_PLOTCTRL);
     RunSettingEvents(
         [this](const auto& type, int id) { Bind(type, &TSFrameMain::RunSettingChanged, this, id); });
 
@@ -96,6 +99,7 @@ TSFrameMain::~TSFrameMain()
     Unbind(wxEVT_PLOTCTRL_DELETED_CURVE, &TSFrameMain::PlotDeletedCurve, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_VIEW_CHANGED, &TSFrameMain::PlotViewChanged, this, ID_PLOTCTRL);
     Unbind(wxEVT_PLOTCTRL_CURVE_SEL_CHANGED, &TSFrameMain::PlotActiveChanged, this, ID_PLOTCTRL);
+    Unbind(wxEVT_PLOTCTRL_CURSOR_CHANGED, &TSFrameMain::PlotCursorChanged, this, ID_PLOTCTRL);
     RunSettingEvents(
         [this](const auto& type, int id) { Unbind(type, &TSFrameMain::RunSettingChanged, this, id); });
     Unbind(wxEVT_SPLITTER_SASH_POS_CHANGED, &TSFrameMain::RowsDragged, this);

@@ -11,6 +11,7 @@
 #include <wx/stopwatch.h>
 #include <wx/string.h>
 
+#include "app/dialog_end_hook.h"
 #include "app/drawn_record.h"
 #include "app/gui_settings.h"
 #include "app/row_heights.h"
@@ -19,6 +20,7 @@
 #include "forecast/data_analyzer.h"
 #include "kit/vector/doublevector.h"
 
+struct SaveState;
 class wxGenericPen;
 class wxSplitterEvent;
 class wxSplitterWindow;
@@ -63,6 +65,10 @@ class TSFrameMain : public TSFrame
     void AddInfoDetailed(wexal::AnalyseInfo& info, int k, wxColour colour);
     void AddInfoSelection(wexal::AnalyseInfo& info, int k, wxColour colour);
     void UpdateActiveCurve(int p);
+    // The list pane's line of drawn position p selected (none for 0); and
+    // that of the active curve's variant, if any, as a dialog ends.
+    void SelectInfoLine(int p);
+    void SelectActiveLine();
     void DisplaySerieName(wxString name, wxString comment);
     // The integer (the cursor's data index, where the caller has one) does
     // not change the grid.
@@ -97,11 +103,16 @@ class TSFrameMain : public TSFrame
     // The Compute button as the running state says: "Stop" in red while a
     // run lasts, "Compute" otherwise.
     void ShowRunState();
+    // A progress label's designed size, which its texts only widen.
+    wxSize ProgressLabelSize(const wxStaticText* label) const;
 
     // Chart interaction and the hover hint
     void PlotMove(wxPlotCtrlEvent& event) override;
     void PlotPointDown(wxPlotCtrlEvent& event) override;
     void PlotCursorChanging(wxPlotCtrlEvent& event) override;
+    // The status line names the cursor's point after a move (a click, the
+    // cursor keys).
+    void PlotCursorChanged(wxPlotCtrlEvent& event);
     void TimerHintText() override;
     void DisplaySetChange() override;
     void UpdatePreds() override;
@@ -139,14 +150,17 @@ class TSFrameMain : public TSFrame
     void RowsSized(wxSizeEvent& event);
     void RowsDragged(wxSplitterEvent& event);
     // The window's least size: the settings page whole (its buttons and
-    // progress labels) above a chart with its least plot area and the
-    // least rows below it. The window does not shrink below it.
+    // progress labels as wide as their texts) above a chart with its least
+    // plot area, the grid's first two rows and the panes' first two lines.
+    // The window does not shrink below it.
     void FitLeastSize();
 
     // Batch
     void BatchProcess() override;
 
     // Saving
+    // What the window holds for the commands that save or redraw it.
+    SaveState CommandState() const;
     void SaveAll() override;
     void SaveSel() override;
     void SavePredictions(wxString name);
@@ -186,6 +200,8 @@ class TSFrameMain : public TSFrame
     std::string fileName;
     // What the last redraw put on the chart.
     DrawnRecord drawn;
+    // The progress labels' designed sizes: the count's and the time's.
+    wxSize countLabelSize, timeLabelSize;
     // The rows' preferred and least heights; the notebook's least height
     // that keeps its page whole.
     RowHeights rows;
@@ -196,6 +212,8 @@ class TSFrameMain : public TSFrame
     // What the chart handlers wrote last in the status line: it goes when
     // no curve is active any more.
     wxString chartStatus;
+    // Gives the list pane its highlight back after every dialog.
+    DialogEndHook dialogEnd{[this] { SelectActiveLine(); }};
     // Quick access to the chart and the list pane.
     PlotCtrlCustom* plot = nullptr;
     wxTextCtrl* infoList = nullptr;

@@ -21,19 +21,27 @@
 namespace
 {
 
-// A progress label shows its whole text after any later layout of its page:
-// it grows with a longer text and keeps that width, so that the row does not
-// jump while a run counts.
+// A progress label shows its whole text after any later layout of its page.
+// While a run counts it keeps the widest of its texts, so that the row does
+// not jump; otherwise it is as wide as its text, and no narrower than
+// designed, so that the window's least size follows what the labels say.
 void show_whole(TSFrameMain& f, wxStaticText* label, const wxString& text)
 {
     label->SetLabel(text);
-    const wxSize best = label->GetBestSize(), least = label->GetMinSize();
-    if (best.x <= least.x && best.y <= least.y)
-        return;
-    label->SetMinSize(wxSize(std::max(best.x, least.x), std::max(best.y, least.y)));
+    // The toolkit's best size is never below the least size set: the text
+    // is measured against the designed one.
+    const wxSize now = label->GetMinSize(), designed = f.ProgressLabelSize(label);
+    label->SetMinSize(designed);
     label->InvalidateBestSize();
+    wxSize least = label->GetBestSize();
+    least.IncTo(designed);
+    if (ComputationRunning(f))
+        least.IncTo(now);
+    label->SetMinSize(least);
+    if (least == now)
+        return;
     label->GetParent()->Layout();
-    // A wider label widens the settings page: the window keeps it whole.
+    // The settings page is as wide as its labels: the window keeps it whole.
     f.FitLeastSize();
 }
 
@@ -120,6 +128,9 @@ void TSFrameMain::endComputation()
     running = false;
     ShowRunState();
     ClearStatusIf(kRunningRefusal);
+    // The labels keep the run's last words, as wide as those need.
+    for (wxStaticText* label : {StaticText9, StaticText12})
+        show_whole(*this, label, label->GetLabel());
 }
 
 void TSFrameMain::ShowRunState()
@@ -136,11 +147,16 @@ void TSFrameMain::ShowRunState()
     }
 }
 
+wxSize TSFrameMain::ProgressLabelSize(const wxStaticText* label) const
+{
+    return label == StaticText9 ? countLabelSize : label == StaticText12 ? timeLabelSize : wxSize();
+}
+
 void TSFrameMain::ClearProgress()
 {
     Gauge1->SetValue(0);
-    StaticText9->SetLabel("--");
-    StaticText12->SetLabel("--");
+    show_whole(*this, StaticText9, "--");
+    show_whole(*this, StaticText12, "--");
 }
 
 void TSFrameMain::Recompute()

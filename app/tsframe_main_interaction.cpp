@@ -1,6 +1,7 @@
 #include "app/tsframe_main.h"
 
 #include <algorithm>
+#include <string>
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -8,8 +9,10 @@
 #include <wx/textctrl.h>
 
 #include "app/chart_hint.h"
+#include "app/command_refusal.h"
 #include "app/info_text.h"
 #include "app/plot_ctrl_custom.h"
+#include "app/run_state.h"
 #include "app/status_text.h"
 
 namespace
@@ -63,7 +66,9 @@ bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, Followed& f)
 void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
 {
     ChartCursor cursor;
-    if (frame.plot->IsCursorValid()) {
+    // A cursor left on another curve is no point of the active one (the
+    // series, or no curve at all).
+    if (frame.plot->IsCursorValid() && frame.plot->GetCursorIndex() == f.a) {
         const wxPoint2DDouble point = frame.plot->GetCursorPoint();
         cursor.valid = true;
         cursor.dataIndex = frame.plot->GetCursorDataIndex();
@@ -87,6 +92,17 @@ void ShowActiveInGrid(TSFrameMain& frame, int a, int dataIndex)
         doubleVector values(y.begin(), y.end());
         frame.SetTable(values, dataIndex);
     }
+}
+
+// A View-page change that leaves the chart as it is says why; during a run
+// the chart follows at the run's end.
+void SayWhyNotRedrawn(TSFrameMain& frame)
+{
+    if (ComputationRunning(frame))
+        return;
+    const std::string why = RedrawRefusal(frame.CommandState());
+    if (!why.empty())
+        frame.SetStatusText(wxString::FromUTF8(why));
 }
 
 } // namespace
@@ -116,7 +132,18 @@ void TSFrameMain::PlotCursorChanging(wxPlotCtrlEvent& event)
     if (!BeginChartHandler(*this, event, f))
         return;
     ShowActiveInGrid(*this, f.a, event.GetCurveDataIndex());
-    WriteChartStatus(*this, event, f);
+}
+
+void TSFrameMain::PlotCursorChanged(wxPlotCtrlEvent& event)
+{
+    // Written once the cursor is on its new point: the changing event comes
+    // while the chart still has the old one. The event's x and y are that
+    // point's; a key moves it too, and the mouse is where it was last.
+    Followed f;
+    if (!BeginChartHandler(*this, event, f))
+        return;
+    const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
+    WriteChartStatus(*this, mouse.m_x, mouse.m_y, f);
 }
 
 void TSFrameMain::PlotActiveChanged(wxPlotCtrlEvent& event)
@@ -236,12 +263,14 @@ void TSFrameMain::DisplaySetChange()
 {
     LoadSettings();
     UpdateGraph();
+    SayWhyNotRedrawn(*this);
 }
 
 void TSFrameMain::UpdatePreds()
 {
     LoadSettings();
     UpdateGraph();
+    SayWhyNotRedrawn(*this);
 }
 
 void TSFrameMain::GraphRefresh()
@@ -251,6 +280,7 @@ void TSFrameMain::GraphRefresh()
     ClearStatusIf(chartStatus);
     LoadSettings();
     UpdateGraph();
+    SayWhyNotRedrawn(*this);
 }
 
 void TSFrameMain::PlotUpdate()

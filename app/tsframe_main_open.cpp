@@ -4,6 +4,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -56,6 +57,8 @@ void TSFrameMain::OpenFile()
     // A view zoomed on the previous series says nothing of this one.
     plot->SetFitOnNewCurve(true);
     ShowSerieAlone(*currentSerieValues);
+    // Nor does a grid scrolled down the previous series.
+    Grid1->Scroll(0, 0);
 }
 
 void TSFrameMain::HelpAbout()

@@ -44,18 +44,13 @@ void TSFrameMain::AddInfoSelection(wexal::AnalyseInfo& info, int k, wxColour col
     append_coloured(TextCtrl2, info_detailed(info, k, ResultSettings().nTesting), colour);
 }
 
-void TSFrameMain::UpdateActiveCurve(int p)
+void TSFrameMain::SelectInfoLine(int p)
 {
-    // The record knows which line and which number belong to drawn position
-    // p even when a variant before it failed or the chosen numbers are
-    // shown; without an entry the panes are read as one line per position.
-    int line = p - 1;
-    int number = p;
-    if (const DrawnVariant* entry = drawn.atPosition(p)) {
-        line = entry->infoLine;
-        number = entry->resultIndex + 1;
-    }
-
+    // The record knows which line belongs to drawn position p even when a
+    // variant before it failed or the chosen numbers are shown; without an
+    // entry the pane is read as one line per position.
+    const DrawnVariant* entry = drawn.atPosition(p);
+    const int line = entry ? entry->infoLine : p - 1;
     long from = 0, to = 0;
     if (p >= 1 && line_span(TextCtrl1->GetValue().ToStdWstring(), line, from, to)) {
         TextCtrl1->SetSelection(from, to);
@@ -63,6 +58,23 @@ void TSFrameMain::UpdateActiveCurve(int p)
     } else {
         TextCtrl1->SelectNone();
     }
+}
+
+void TSFrameMain::SelectActiveLine()
+{
+    // Without an active variant the pane keeps what it has (a selection of
+    // the user's own).
+    const int a = plot ? plot->GetActiveIndex() : -1;
+    const int p = a >= 0 ? drawn.resolveActive(a).position : 0;
+    if (p >= 1)
+        SelectInfoLine(p);
+}
+
+void TSFrameMain::UpdateActiveCurve(int p)
+{
+    const DrawnVariant* entry = drawn.atPosition(p);
+    const int number = entry ? entry->resultIndex + 1 : p;
+    SelectInfoLine(p);
     // The pane shows its selection without the focus; the chart keeps it.
     TextCtrl1->SetFocus();
     plot->SetFocus();

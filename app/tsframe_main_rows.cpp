@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
+#include <wx/textctrl.h>
 
 #include "app/plot_ctrl_custom.h"
 
@@ -14,8 +17,28 @@ namespace
 // The plot area that the chart keeps while the window allows.
 const int kLeastPlotArea = 100;
 
+// Lines of values and of text that the grid and each pane keep in view.
+const int kLeastLines = 2;
+
 // What a split needs besides its panes.
 int Overhead(const wxSplitterWindow* s) { return 2 * s->GetBorderSize() + s->GetSashSize(); }
+
+// The grid's column labels and its first rows, above a horizontal scroll bar
+// that many columns bring.
+int GridLeast(const wxGrid* grid)
+{
+    return grid->GetColLabelSize() + kLeastLines * grid->GetDefaultRowSize() +
+           wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, grid) + grid->GetSize().y - grid->GetClientSize().y;
+}
+
+// A pane's first lines, by the toolkit's measure of a text control; the list
+// pane does not wrap, so its long lines bring a horizontal scroll bar.
+int PaneLeast(const wxTextCtrl* pane)
+{
+    const int lines = pane->GetSizeFromTextSize(0, kLeastLines * pane->GetCharHeight()).y;
+    return lines + (pane->HasFlag(wxHSCROLL) ? wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, pane) : 0);
+}
+
 // A horizontal split's room for its two panes, and its first pane's height.
 int Room(const wxSplitterWindow* s) { return s->GetClientSize().y - Overhead(s); }
 int FirstPane(const wxSplitterWindow* s) { return s->GetSashPosition() - s->GetBorderSize(); }
@@ -47,8 +70,10 @@ void TSFrameMain::StartRows()
     const int areaHeight = PlotCtrl->GetPlotArea()->GetSize().y;
     if (areaHeight > 1)
         rows.chartLeast = kLeastPlotArea + PlotCtrl->GetClientSize().y - areaHeight;
-    rows.gridLeast = SplitterWindow3->GetMinimumPaneSize();
-    rows.panesLeast = SplitterWindow3->GetMinimumPaneSize();
+    rows.gridLeast = std::max(SplitterWindow3->GetMinimumPaneSize(), GridLeast(Grid1));
+    rows.panesLeast =
+        std::max(SplitterWindow3->GetMinimumPaneSize(),
+                 std::max(PaneLeast(TextCtrl1), PaneLeast(TextCtrl2)) + 2 * SplitterWindow4->GetBorderSize());
     FitRows();
     FitLeastSize();
 }

@@ -64,15 +64,6 @@ bool HasResults(const TSFrameMain& frame)
     return frame.analyzer && !frame.analyzer->analysedSeries.empty();
 }
 
-SaveState CurrentSaveState(const TSFrameMain& frame)
-{
-    SaveState s;
-    s.hasSeries = currentSerieValues != nullptr;
-    s.hasResults = HasResults(frame);
-    s.chartShowsResults = frame.drawn.size() > 0;
-    return s;
-}
-
 // Says in the status bar why the save cannot act; true when it cannot.
 bool Refuse(TSFrameMain& frame, const std::string& why)
 {
@@ -84,9 +75,18 @@ bool Refuse(TSFrameMain& frame, const std::string& why)
 
 } // namespace
 
+SaveState TSFrameMain::CommandState() const
+{
+    SaveState s;
+    s.hasSeries = currentSerieValues != nullptr;
+    s.hasResults = HasResults(*this);
+    s.chartShowsResults = drawn.size() > 0;
+    return s;
+}
+
 void TSFrameMain::SaveAll()
 {
-    if (RefuseWhileRunning(*this) || Refuse(*this, SaveRefusal(CurrentSaveState(*this))))
+    if (RefuseWhileRunning(*this) || Refuse(*this, SaveRefusal(CommandState())))
         return;
     if (!AskSaveName(*this))
         return;
@@ -99,7 +99,7 @@ void TSFrameMain::SaveSel()
         return;
     const int a = plot ? plot->GetActiveIndex() : -1;
     const bool variant = drawn.toSaveSelected(a) != nullptr;
-    if (Refuse(*this, SaveSelectedRefusal(CurrentSaveState(*this), variant)) || !AskSaveName(*this))
+    if (Refuse(*this, SaveSelectedRefusal(CommandState(), variant)) || !AskSaveName(*this))
         return;
     SaveSelected(wxString(fileName.c_str(), wxConvFile), a);
 }

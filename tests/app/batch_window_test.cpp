@@ -298,6 +298,36 @@ TEST_F(BatchWindowTest, AStatisticsFileThatCannotBeCreatedIsListed)
     EXPECT_EQ(Label(), "Compute");
 }
 
+TEST_F(BatchWindowTest, AStatusLineLongerThanTheBarIsReadableWholeInItsTooltip)
+{
+    // A folder deep enough that the closing line does not fit the bar.
+    const std::filesystem::path deep =
+        std::filesystem::path(folder.path()) / std::string(60, 'a') / std::string(60, 'b') / "results";
+    std::filesystem::create_directories(deep);
+    std::filesystem::copy_file(SeriesFile("air.txt", "AirPassengers", 144), deep / "air.txt");
+    files.queue.push_back({(deep / "air.txt").string()});
+    frame->BatchProcess();
+    const std::string whole = "Batch done: 1 file analysed (air.txt); their statistics are in " +
+                              (deep / "stats.txt").string() + ".";
+    ASSERT_EQ(Status(), whole);
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_GT(bar->GetTextExtent(wxString::FromUTF8(whole)).x, bar->GetClientSize().x);
+    // The bar shows it cut with an ellipsis, and its tooltip shows the
+    // status text whole: the toolkit asks for it once the bar has drawn the
+    // text cut.
+    const auto cut = [bar] {
+        bar->Refresh();
+        bar->Update();
+        return bar->GetField(0).IsEllipsized();
+    };
+    EXPECT_TRUE(wx_test::RunUntil(cut));
+    EXPECT_TRUE(bar->HasFlag(wxSTB_SHOW_TIPS));
+    EXPECT_EQ(bar->GetStatusText(0).utf8_string(), whole);
+    // A text that fits has no tooltip.
+    frame->SetStatusText("Saved.");
+    EXPECT_TRUE(wx_test::RunUntil([&] { return !cut(); }));
+}
+
 TEST_F(BatchWindowTest, ACancelledBatchDoesNothing)
 {
     frame->BatchProcess();

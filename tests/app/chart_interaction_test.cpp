@@ -78,6 +78,70 @@ TEST_F(ChartInteractionTest, StatusLineAndTheTrendCycleHandOver)
     }
 }
 
+TEST_F(ChartInteractionTest, TheStatusLineNamesOnlyAPointOfTheActiveCurve)
+{
+    // With no active curve, or the series active, no variant is active,
+    // whether the trend-cycles are drawn or not; the cursor, left on a
+    // variant's curve, is no point of theirs.
+    for (const bool trendCycle : {true, false}) {
+        SCOPED_TRACE(trendCycle ? "with trend-cycles" : "without trend-cycles");
+        frame->CheckBox9->SetValue(trendCycle);
+        frame->LoadSettings();
+        while (plot->GetCurveCount() > 0)
+            plot->DeleteCurve(-1, false);
+        SevenCurves();
+        ASSERT_TRUE(plot->SetCursorDataIndex(1, 2, false));
+        const struct {
+            int active;
+            const char* status;
+        } cases[] = {
+            {-1, "Mouse (2.5 -7) Active curve index -1 , Predictor active number 0 "},
+            {0, "Mouse (2.5 -7) Active curve index 0 , Predictor active number 0 "},
+            {1, "Mouse (2.5 -7) Active curve index 1 , Predictor active number 1 data index 2, point (3 12)"},
+        };
+        for (const auto& c : cases) {
+            plot->SetActiveIndex(c.active, false);
+            wxPlotCtrlEvent event(wxEVT_PLOTCTRL_POINT_CLICKED, TSFrame::ID_PLOTCTRL, plot);
+            event.SetPosition(2.5, -7);
+            frame->PlotPointDown(event);
+            EXPECT_EQ(Status(), c.status) << "active " << c.active;
+        }
+    }
+}
+
+TEST_F(ChartInteractionTest, TheCursorKeysStatusLineNamesThePointTheCursorMovedTo)
+{
+    frame->CheckBox9->SetValue(false);
+    frame->LoadSettings();
+    SevenCurves();
+    double px, py;
+    Pixel(2, 21, px, py); // point 1 of curve 2
+    const wxPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+    MoveMouse(at);
+    // A key moves no mouse: the status line keeps where it is.
+    const std::string mouse = Status().substr(0, Status().find(" Active curve"));
+    ASSERT_EQ(mouse.rfind("Mouse (", 0), 0u) << Status();
+    Click(at);
+    ASSERT_EQ(plot->GetActiveIndex(), 2);
+    ASSERT_EQ(plot->GetCursorDataIndex(), 1);
+    wxWindow* area = plot->GetPlotArea();
+    const struct {
+        int key;
+        int dataIndex;
+        const char* point;
+    } steps[] = {{'.', 2, "point (3 22)"},
+                 {'.', 3, "point (4 23)"},
+                 {',', 2, "point (3 22)"},
+                 {'<', 1, "point (2 21)"}};
+    for (const auto& s : steps) {
+        wx_test::SendKey(area, wxEVT_CHAR, s.key);
+        wx_test::Yield();
+        ASSERT_EQ(plot->GetCursorDataIndex(), s.dataIndex);
+        EXPECT_EQ(Status(), mouse + " Active curve index 2 , Predictor active number 2 data index " +
+                                std::to_string(s.dataIndex) + ", " + s.point);
+    }
+}
+
 TEST_F(ChartInteractionTest, WithoutTrendCyclesTheIndexIsTheNumber)
 {
     frame->CheckBox9->SetValue(false);

@@ -135,13 +135,14 @@ TEST(DrawnRecord, ACurveOfNoVariantKeepsItsIndex)
         int a;
         bool trendCycle;
         int p;
-    } cases[] = {{-1, false, -1}, {-1, true, 0}, {0, false, 0}, {0, true, 0}, {3, true, 2}, {3, false, 3}};
+    } cases[] = {{-1, false, 0}, {-1, true, 0}, {0, false, 0}, {0, true, 0}, {3, true, 2}, {3, false, 3}};
     for (const auto& c : cases) {
         DrawnRecord r;
         r.clear(c.trendCycle);
         const ActiveCurve got = r.resolveActive(c.a);
         EXPECT_EQ(got.index, c.a) << c.a << " " << c.trendCycle;
         EXPECT_EQ(got.position, c.p) << c.a << " " << c.trendCycle;
+        EXPECT_EQ(got.number, c.p) << c.a << " " << c.trendCycle;
     }
 }
 
@@ -156,7 +157,7 @@ TEST(DrawnRecord, ResolvingTheActiveCurve)
     } cases[] = {
         // The trend-cycle of the second drawn variant hands over to its curve.
         {&withTrend, 4, 3, 2},   {&withTrend, 3, 3, 2}, {&withTrend, 6, 5, 3}, {&withTrend, 0, 0, 0},
-        {&withTrend, -1, -1, 0}, {&without, 2, 2, 2},   {&without, 0, 0, 0},   {&without, -1, -1, -1},
+        {&withTrend, -1, -1, 0}, {&without, 2, 2, 2},   {&without, 0, 0, 0},   {&without, -1, -1, 0},
     };
     for (const auto& c : cases) {
         const ActiveCurve got = c.record->resolveActive(c.a);

@@ -206,6 +206,28 @@ TEST_F(FileCommandsTest, OpenShowsTheNewSeriesWholeWhateverTheViewBefore)
     EXPECT_EQ(plot->GetViewRect(), shown) << "the view is the new series' fit";
 }
 
+TEST_F(FileCommandsTest, OpenShowsTheNewSeriesFromTheGridsFirstRow)
+{
+    wxGrid* grid = frame->Grid1;
+    for (const int count : {144, 40}) {
+        SCOPED_TRACE(count);
+        Open(SeriesFile("air.txt", "AirPassengers", 144));
+        // The user scrolls the grid down to the last year, and right.
+        grid->MakeCellVisible(11, 11);
+        wx_test::Yield();
+        int x = 0, y = 0;
+        grid->GetViewStart(&x, &y);
+        ASSERT_GT(y, 0) << "the grid shows only some of its rows";
+
+        Open(SeriesFile("other.txt", "Other", count));
+        wx_test::Yield();
+        grid->GetViewStart(&x, &y);
+        EXPECT_EQ(x, 0);
+        EXPECT_EQ(y, 0);
+        EXPECT_TRUE(grid->IsVisible(0, 0, true));
+    }
+}
+
 TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
 {
     OpenAndCompute(true);

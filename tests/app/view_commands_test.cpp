@@ -11,6 +11,8 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -119,6 +121,47 @@ TEST_F(ViewCommandsTest, FitShowsEveryCurveAgain)
     ASSERT_NE(plot->GetViewRect(), fitted);
     Command(wxEVT_MENU, TSFrame::ID_MENUITEMFIT, frame);
     EXPECT_EQ(plot->GetViewRect(), fitted);
+}
+
+TEST_F(ViewCommandsTest, AfterABatchEachViewCommandSaysWhyTheChartStays)
+{
+    files.queue.push_back({SeriesFile("batch.txt", "Batch", 96)});
+    frame->BatchProcess();
+    ASSERT_FALSE(frame->analyzer);
+    ASSERT_EQ(plot->GetCurveCount(), 7) << "the chart keeps the results of the computation";
+    const std::string why = "The results on the chart can no longer be redrawn: a batch has run since. "
+                            "Press Compute to compute them again.";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"Number of visible predictors:", [&] { Spin(frame->SpinCtrl1, 2); }},
+        {"a chosen number", [&] { Spin(frame->SpinCtrl3, 1); }},
+        {"TrendCycle",
+         [&] {
+             frame->CheckBox9->SetValue(false);
+             Command(wxEVT_CHECKBOX, TSFrame::ID_CHECKBOX9, frame->CheckBox9);
+         }},
+        {"Predictors (selected)",
+         [&] {
+             frame->CheckBox6->SetValue(true);
+             Command(wxEVT_CHECKBOX, TSFrame::ID_CHECKBOX6, frame->CheckBox6);
+         }},
+        {"Refresh", [&] { Command(wxEVT_BUTTON, TSFrame::ID_BUTTON6, frame); }},
+        {"Deselect", [&] { Command(wxEVT_MENU, TSFrame::ID_MENUITEM2, frame); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->SetStatusText("");
+        c.act();
+        EXPECT_EQ(plot->GetCurveCount(), 7);
+        EXPECT_EQ(Status(), why);
+    }
+    // A computation gives the View page its chart back, and the words go.
+    frame->Compute();
+    frame->SetStatusText("");
+    Spin(frame->SpinCtrl1, 3);
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(ViewCommandsTest, PlotUpdateRedrawsWithoutReadingTheControls)

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
@@ -170,6 +171,73 @@ TEST_F(WindowRowsTest, BelowItsLeastSizeTheWindowDoesNotShrinkAndKeepsItsControl
     At(wxSize(600, 400));
     EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
     ExpectGlobalPageWhole(*frame);
+
+    // The labels read "--" again (Open, the next Compute): the least size
+    // is what it was before the long line, and the window can go back to it.
+    frame->ClearProgress();
+    EXPECT_EQ(frame->GetMinSize(), least);
+    At(wxSize(600, 400));
+    EXPECT_EQ(frame->GetSize(), least);
+    ExpectGlobalPageWhole(*frame);
+
+    // While a run counts, a shorter line keeps the width (the row does not
+    // jump); the run's end fits the labels to its last words.
+    frame->startComputation();
+    frame->ShowProgress(1567, 1568, 123456789, false);
+    const wxSize counting = frame->GetMinSize();
+    ASSERT_GT(counting.x, least.x);
+    frame->ShowProgress(1567, 1568, 0, false);
+    EXPECT_EQ(frame->GetMinSize(), counting);
+    frame->endComputation();
+    EXPECT_LT(frame->GetMinSize().x, counting.x);
+    At(wxSize(600, 400));
+    ExpectGlobalPageWhole(*frame);
+}
+
+// The start of the display line after the one at pos.
+long NextLine(const wxTextCtrl* pane, long pos)
+{
+    const int y = pane->PositionToCoords(pos).y;
+    while (pos < pane->GetLastPosition() && pane->PositionToCoords(pos).y == y)
+        ++pos;
+    return pos;
+}
+
+// Scrolled to its top, the pane shows its first two display lines whole: the
+// third begins no higher than the bottom of what it shows.
+bool ShowsTwoLines(wxTextCtrl* pane)
+{
+    pane->ShowPosition(0);
+    // Its view follows its new height, and the top.
+    const bool settled = wx_test::RunUntil([pane] {
+        const int shown = pane->GetScrollThumb(wxVERTICAL);
+        return pane->GetScrollPos(wxVERTICAL) == 0 && shown > 0 && shown < pane->GetSize().y;
+    });
+    EXPECT_TRUE(settled);
+    const long third = NextLine(pane, NextLine(pane, 0));
+    EXPECT_LT(third, pane->GetLastPosition()) << "the pane holds fewer than three lines";
+    const int bottom = pane->PositionToCoords(third).y - pane->PositionToCoords(0).y;
+    EXPECT_GT(bottom, 0);
+    return settled && bottom <= pane->GetScrollThumb(wxVERTICAL);
+}
+
+TEST_F(WindowRowsTest, AtItsLeastSizeTheGridAndEachPaneShowTwoLines)
+{
+    SmallSettings();
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    frame->Compute();
+    wx_test::Yield();
+    ASSERT_GE(frame->TextCtrl1->GetNumberOfLines(), 3);
+    const Rows r = At(wxSize(300, 200));
+    ASSERT_EQ(frame->GetSize(), frame->GetMinSize());
+    EXPECT_GE(PlotArea(), 100) << r;
+    // Below its column labels, the grid's first two rows whole.
+    frame->Grid1->Scroll(0, 0);
+    wx_test::Yield();
+    EXPECT_TRUE(frame->Grid1->IsVisible(0, 0, true)) << r;
+    EXPECT_TRUE(frame->Grid1->IsVisible(1, 0, true)) << r;
+    EXPECT_TRUE(ShowsTwoLines(frame->TextCtrl1)) << r;
+    EXPECT_TRUE(ShowsTwoLines(frame->TextCtrl2)) << r;
 }
 
 TEST_F(WindowRowsTest, ShrinkThenGrowGivesEveryRowItsRoomBack)

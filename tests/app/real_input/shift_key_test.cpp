@@ -2,8 +2,7 @@
 // and the status line follow the curve it makes active, as they follow a
 // click.
 
-#include "tests/app/main_frame_fixture.h"
-#include "tests/support/real_input.h"
+#include "tests/app/real_input/real_frame_fixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/grid.h>
@@ -12,31 +11,9 @@
 namespace
 {
 
-using frame_test::MainFrameTest;
-using real_input::MovePointer;
 using real_input::Xdotool;
 
-class ShiftKeyTest : public MainFrameTest
-{
-  protected:
-    void SetUp() override
-    {
-        MainFrameTest::SetUp();
-        ASSERT_TRUE(wx_test::RunUntil([this] { return frame->IsShownOnScreen() && frame->rows.Started(); }));
-        // At its least size in the screen's corner.
-        const wxSize least = frame->GetMinSize();
-        frame->SetSize(0, 0, least.x, least.y);
-        ASSERT_TRUE(wx_test::RunUntil(
-            [&] { return frame->GetScreenPosition() == wxPoint(0, 0) && frame->GetSize() == least; }));
-    }
-    void TearDown() override
-    {
-        // Out of the way of the next test's window.
-        const wxSize display = wxGetDisplaySize();
-        MovePointer(wxPoint(display.x - 1, display.y - 1));
-        MainFrameTest::TearDown();
-    }
-};
+using ShiftKeyTest = real_input::RealFrameTest;
 
 TEST_F(ShiftKeyTest, ALoneShiftMovesThePanesTheGridAndTheStatusLineWithTheActiveCurve)
 {
@@ -49,22 +26,7 @@ TEST_F(ShiftKeyTest, ALoneShiftMovesThePanesTheGridAndTheStatusLineWithTheActive
 
     // A click where no curve runs, near the plot area's upper left corner,
     // gives the chart the keyboard.
-    const wxPoint empty = plot->GetPlotArea()->GetScreenPosition() + wxPoint(8, 8);
-    // The toolkit may miss a jump of the pointer into the window: it comes
-    // again from the next pixel until the chart has it.
-    bool over = false;
-    for (int k = 0; k < 10 && !over; ++k) {
-        ASSERT_TRUE(MovePointer(empty + wxPoint(1, 1)));
-        wx_test::RunUntil([this] { return plot->IsMouseOverArea(); }, 20);
-        ASSERT_TRUE(MovePointer(empty));
-        over = wx_test::RunUntil([this] { return plot->IsMouseOverArea(); }, 30);
-    }
-    ASSERT_TRUE(over);
-    ASSERT_TRUE(Xdotool("click 1"));
-    ASSERT_TRUE(wx_test::RunUntil([this] {
-        const wxWindow* focus = wxWindow::FindFocus();
-        return focus == plot || focus == plot->GetPlotArea();
-    }));
+    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + wxPoint(8, 8)));
     ASSERT_EQ(plot->GetActiveIndex(), -1);
 
     // The series, the first variant, then the second: the trend-cycle

@@ -1,0 +1,65 @@
+// The cursor keys pressed through the X server (xdotool) after a click on a
+// point: the status line names the point the cursor is on after each press.
+
+#include "tests/app/real_input/real_frame_fixture.h"
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+
+using real_input::Xdotool;
+
+using CursorKeyTest = real_input::RealFrameTest;
+
+TEST_F(CursorKeyTest, AfterAClickOnAPointEachKeyNamesTheCursorsNewPoint)
+{
+    SmallSettings();
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    frame->Compute();
+    wx_test::Yield();
+    ASSERT_EQ(plot->GetCurveCount(), 7);
+
+    // A point of the first variant's validation forecast that a click
+    // reaches before any other curve's: data index 135, or the nearest one.
+    const wxPlotData* curve = plot->GetDataCurve(1);
+    wxPoint pixel;
+    int index = -1;
+    for (int d = 0; d <= 9 && index < 0; ++d)
+        for (const int i : {135 - d, 135 + d}) {
+            const wxPoint p(
+                static_cast<int>(std::lround(plot->GetClientCoordFromPlotX(curve->GetXValue(i)))),
+                static_cast<int>(std::lround(plot->GetClientCoordFromPlotY(curve->GetYValue(i)))));
+            int c = -1, j = -1;
+            if (index < 0 && plot->FindDataPoint(p, 6, &c, &j) && c == 1 && j == i) {
+                pixel = p;
+                index = i;
+            }
+        }
+    ASSERT_GE(index, 0) << "no point of the variant stands apart";
+    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + pixel));
+    ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetCursorDataIndex() == index; }));
+    ASSERT_EQ(plot->GetActiveIndex(), 1);
+
+    const struct {
+        const char* key;
+        int step;
+    } presses[] = {{"period", 1}, {"period", 1}, {"comma", -1}, {"greater", 1}, {"less", -1}};
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.key);
+        const int to = index + p.step;
+        ASSERT_TRUE(Xdotool(std::string("key ") + p.key));
+        ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetCursorDataIndex() == to; }))
+            << "cursor at " << plot->GetCursorDataIndex();
+        wx_test::Yield();
+        const std::string point =
+            "data index " + std::to_string(to) + ", point (" + std::to_string(to + 1) + " ";
+        EXPECT_NE(Status().find("Active curve index 1 , Predictor active number 1 " + point),
+                  std::string::npos)
+            << Status();
+        index = to;
+    }
+}
+
+} // namespace
