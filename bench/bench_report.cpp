@@ -1,7 +1,7 @@
 // The report of all variants that a batch writes for each file, against the
 // analysis it reports on: one full analysis with the window's default
 // settings (1568 variants) on the deterministic series the golden-file test
-// guards, then its report into memory. The time measured is the report's;
+// guards, then its report into a file, as a batch writes it. The time measured is the report's;
 // the counters give the analysis's time, the report's share of it and the
 // report's size.
 
@@ -12,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <locale>
-#include <sstream>
 #include <string>
 
 #include "forecast/data_analyzer.h"
@@ -59,15 +57,15 @@ void BM_Report(benchmark::State& state)
         analyzer.analyze(path);
         analysis += seconds_since(start);
 
-        // The stream a batch run hands over.
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
+        // The stream a batch run opens, on the file's name followed by ".out".
+        std::ofstream out(path + ".out", std::ios::out | std::ios::trunc);
         start = std::chrono::steady_clock::now();
         analyzer.report(out);
+        out.close();
         const double took = seconds_since(start);
         report += took;
         state.SetIterationTime(took);
-        bytes = out.str().size();
+        bytes = std::filesystem::file_size(path + ".out");
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["analysis_ms"] = 1000.0 * analysis / runs;

@@ -63,7 +63,12 @@ class DataAnalyzer
     // fileName + "_best.txt". Throws std::runtime_error when no variant
     // could be computed, with what the first of them threw.
     void writeResults();
-    void report(std::ostream& out);
+    // The report of the first analysed series, its descriptions made on
+    // `threads` threads with the same text as on one
+    // (SerieAnalyzer::report). progress, when given, is called on the
+    // calling thread after each record; nothing else may use the analyser
+    // until the report returns. It always runs to its end.
+    void report(std::ostream& out, const ReportProgress& progress = nullptr);
     void writeStats(std::ostream& out);
     // Leaves a decimal comma on the stream.
     void writeBestPrediction(std::ostream& out);

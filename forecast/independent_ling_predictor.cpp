@@ -1,5 +1,6 @@
 #include "forecast/independent_ling_predictor.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "forecast/linguistic_predictor.h"
@@ -22,11 +23,44 @@ std::string IndependentLingPredictor::getName()
     return "Independent Ling[" + getVariables(0).signature() + "]";
 }
 
+namespace
+{
+
+bool same_bits(const doubleVector& a, const doubleVector& b)
+{
+    return a.size() == b.size() &&
+           (a.size() == 0 || std::memcmp(&a[0], &b[0], a.size() * sizeof(double)) == 0);
+}
+
+} // namespace
+
+void IndependentLingPredictor::setValues(const doubleVector& v)
+{
+    CachedPredictor::setValues(v);
+    describedValues = doubleVector();
+    horizonDescriptions.clear();
+}
+
+std::vector<std::string>& IndependentLingPredictor::describedHorizons()
+{
+    // A horizon's description depends on the values alone, to the bit.
+    if (!same_bits(describedValues, getValues())) {
+        horizonDescriptions.clear();
+        describedValues = getValues();
+    }
+    return horizonDescriptions;
+}
+
 std::string IndependentLingPredictor::description()
 {
+    std::vector<std::string>& described = describedHorizons();
     std::string text = "Independent Linguistic[";
-    for (unsigned a = 0; a < predictionArray.size(); ++a)
-        text += LinguisticPredictor(getValues(), inputs, getOutputVariable(a)).getDescription();
+    for (unsigned a = 0; a < predictionArray.size(); ++a) {
+        if (a == described.size())
+            described.push_back(
+                LinguisticPredictor(getValues(), inputs, getOutputVariable(a)).getDescription());
+        text += described[a];
+    }
     return text + "]";
 }
 
@@ -42,7 +76,13 @@ double IndependentLingPredictor::computePrediction(unsigned a)
                                     std::to_string(size()) + " values are too few for the horizon " +
                                     std::to_string(a + 1) + ".");
     LinguisticPredictor horizon(getValues(), inputs, getOutputVariable(a));
-    return horizon.computePrediction(a);
+    const double forecast = horizon.computePrediction(a);
+    // Its rule base goes with it; the description of what it learned is
+    // all a report needs of it.
+    std::vector<std::string>& described = describedHorizons();
+    if (described.size() == a)
+        described.push_back(horizon.description());
+    return forecast;
 }
 
 yasper::ptr<PredictorVariable> IndependentValueLingPredictor::getOutputVariable(unsigned a)

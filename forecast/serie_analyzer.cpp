@@ -134,13 +134,35 @@ const AnalyseInfo* SerieAnalyzer::bestEntry() const
                               });
 }
 
-void SerieAnalyzer::report(std::ostream& out)
+void SerieAnalyzer::report(std::ostream& out, unsigned threads, const ReportProgress& progress)
 {
-    for (AnalyseInfo& r : variantResults) {
-        out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
-            << r.predictorName();
-        // An entry that cannot be described still gets its line.
-        out << description_or_empty(*r.variant) << '\n';
+    const std::size_t count = variantResults.size();
+    // A block of the list at a time, so that the records described before
+    // their turn to be written stay few: a unit's entries lie all over the
+    // sorted list.
+    const std::size_t block = std::max(1u, threads) * report_records_ahead;
+    std::vector<std::string> texts;
+    std::vector<unsigned> units;
+    for (std::size_t first = 0; first < count; first += block) {
+        const std::size_t n = std::min(block, count - first);
+        texts.assign(n, std::string());
+        units.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            units[i] = variantResults[first + i].unit;
+        const auto describe = [&](std::size_t i) {
+            AnalyseInfo& r = variantResults[first + i];
+            // An entry that cannot be described still gets its line.
+            texts[i] = r.predictorName() + description_or_empty(*r.variant);
+        };
+        const auto write = [&](std::size_t i, RunStop&) {
+            const AnalyseInfo& r = variantResults[first + i];
+            out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
+                << texts[i] << '\n';
+            std::string().swap(texts[i]);
+            if (progress)
+                progress(first + i + 1, count);
+        };
+        run_in_units(units, threads, describe, write);
     }
 }
 

@@ -3,6 +3,8 @@
 // part and measured on the validation part, then refitted on learning plus
 // validation and measured on the testing part, and the list is sorted.
 
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@
 
 namespace wexal
 {
+
+// Called after each record of a report is written: the records written so
+// far and how many the report has.
+using ReportProgress = std::function<void(std::size_t entriesDone, std::size_t entries)>;
+
+// How many records of a report, per thread, are described at most before
+// their turn to be written comes.
+constexpr std::size_t report_records_ahead = 32;
 
 class SerieAnalyzer
 {
@@ -67,7 +77,14 @@ class SerieAnalyzer
     unsigned size() const { return static_cast<unsigned>(variantResults.size()); }
     // Per entry in list order its errors, its name and its description,
     // which prepares an unprepared variant and is left out when that throws.
-    void report(std::ostream& out);
+    // The names and descriptions are made on up to `threads` threads, the
+    // entries of one unit on one thread in list order, as the analysis
+    // judges them, so the text is the same on any number. The records are
+    // written on the calling thread, and progress, when given, is called
+    // there after each one. The report always runs to its end. Until it
+    // returns, progress included, nothing else may use the variants: other
+    // threads are describing them.
+    void report(std::ostream& out, unsigned threads = 1, const ReportProgress& progress = nullptr);
 
     Settings* settings = nullptr;
     doubleVector learnValues;

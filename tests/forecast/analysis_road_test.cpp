@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -567,6 +569,119 @@ TEST(SerieReport, OneRecordPerEntryInListOrderDescriptionsPreparingTheirVariants
     list.report(out);
     EXPECT_EQ(out.str(), "validation error: 0.5, testing error: 0.25, table table of table\n"
                          "validation error: -1, testing error: -1, unready\n");
+}
+
+namespace
+{
+
+// What the variants of one unit share and change as they are described, as
+// a component predictor that a description prepares: no lock, so that a
+// unit described on two threads at once is a race, and in another order
+// other text.
+struct UnitPart {
+    int described = 0;
+};
+
+class SharingPredictor : public Predictor
+{
+  public:
+    SharingPredictor(std::string name, UnitPart& part, bool fails)
+        : name(std::move(name)), part(part), fails(fails)
+    {
+    }
+
+    std::string getName() override { return name; }
+    std::string description() override { return " #" + std::to_string(++part.described); }
+    void getReady() override
+    {
+        ++part.described;
+        if (fails)
+            throw std::runtime_error("cannot be prepared");
+    }
+    double doPredict(unsigned) override { return 0.0; }
+
+    std::string name;
+    UnitPart& part;
+    bool fails;
+};
+
+// Entry i in unit i % 3 (3 after the first 20 entries: a unit's entries
+// need not be neighbours); every seventh cannot be prepared.
+struct SharingList {
+    explicit SharingList(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned unit = i < 20 ? static_cast<unsigned>(i % 3) : 3;
+            list.addPredictor(
+                yasper::make_ptr<SharingPredictor>("v" + std::to_string(i), parts[unit], i % 7 == 6), "",
+                unit);
+            list.variantResults.back().validationError = static_cast<double>(i) / 8;
+        }
+    }
+    // The text of one thread: per unit, one count per preparation and per
+    // description, in list order.
+    std::string expected() const
+    {
+        int described[4] = {0, 0, 0, 0};
+        std::string text;
+        for (std::size_t i = 0; i < list.variantResults.size(); ++i) {
+            const unsigned unit = list.variantResults[i].unit;
+            std::ostringstream record;
+            record << "validation error: " << static_cast<double>(i) / 8 << ", testing error: -1, v" << i;
+            ++described[unit];
+            if (i % 7 != 6)
+                record << " #" << ++described[unit];
+            text += record.str() + "\n";
+        }
+        return text;
+    }
+
+    RecordingSettings settings;
+    SerieAnalyzer list{&settings};
+    UnitPart parts[4];
+};
+
+} // namespace
+
+// More entries than one block of the report on each thread count, so that
+// units carry on from block to block.
+TEST(SerieReport, TheSameTextOnAnyNumberOfThreadsEachUnitDescribedInListOrder)
+{
+    const std::size_t count = 300;
+    ASSERT_GT(count, 2 * report_records_ahead * 4);
+    for (unsigned threads : {1u, 2u, 4u, 9u}) {
+        SharingList s(count);
+        std::ostringstream out;
+        s.list.report(out, threads);
+        EXPECT_EQ(out.str(), s.expected()) << threads << " threads";
+    }
+}
+
+TEST(SerieReport, ProgressAfterEveryRecordOnTheCallingThread)
+{
+    for (unsigned threads : {1u, 4u}) {
+        SharingList s(150);
+        std::ostringstream out;
+        struct Call {
+            std::size_t done, entries, linesWritten;
+            std::thread::id thread;
+        };
+        std::vector<Call> calls;
+        s.list.report(out, threads, [&](std::size_t done, std::size_t entries) {
+            const std::string text = out.str();
+            calls.push_back({done, entries,
+                             static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
+                             std::this_thread::get_id()});
+        });
+        ASSERT_EQ(calls.size(), 150u) << threads;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(calls[i].done, i + 1) << threads;
+            EXPECT_EQ(calls[i].entries, 150u) << threads;
+            EXPECT_EQ(calls[i].linesWritten, i + 1) << threads;
+            EXPECT_EQ(calls[i].thread, std::this_thread::get_id()) << threads;
+        }
+        EXPECT_EQ(out.str(), s.expected()) << threads;
+    }
 }
 
 TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)
