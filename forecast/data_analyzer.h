@@ -66,8 +66,9 @@ class DataAnalyzer
     // The report of the first analysed series, its descriptions made on
     // `threads` threads with the same text as on one
     // (SerieAnalyzer::report). progress, when given, is called on the
-    // calling thread after each record; nothing else may use the analyser
-    // until the report returns. It always runs to its end.
+    // calling thread after each record, and may turn the caller's event
+    // loop, but nothing may use the analyser until the report returns. It
+    // always runs to its end.
     void report(std::ostream& out, const ReportProgress& progress = nullptr);
     void writeStats(std::ostream& out);
     // Leaves a decimal comma on the stream.

@@ -647,7 +647,7 @@ struct SharingList {
 // units carry on from block to block.
 TEST(SerieReport, TheSameTextOnAnyNumberOfThreadsEachUnitDescribedInListOrder)
 {
-    const std::size_t count = 300;
+    const std::size_t count = 2 * report_records_ahead * 4 + 44;
     ASSERT_GT(count, 2 * report_records_ahead * 4);
     for (unsigned threads : {1u, 2u, 4u, 9u}) {
         SharingList s(count);

@@ -114,7 +114,7 @@ TEST(IndependentLing, OutputsAndNames)
     }
 }
 
-TEST(IndependentLing, DescriptionRelearnsEveryCachedHorizon)
+TEST(IndependentLing, DescriptionOfEveryCachedHorizonAsAFreshLinguisticPredictorGivesIt)
 {
     auto p = make(false, 1, ten);
     EXPECT_EQ(p->getDescription(), "Independent Linguistic[]");
