@@ -176,7 +176,7 @@ void DataAnalyzer::report(std::ostream& out, const ReportProgress& progress)
         std::clog << "cannot write the report of the serie " << first.serieName << "\n";
     out << "Serie: " << first.serieName << "\n";
     out << std::string(42, '-') << "\n";
-    first.report(out, threads, progress);
+    first.report(out, progress);
     out << "\n";
     out.flush();
     if (!out)

@@ -19,7 +19,10 @@ std::string ComponentTrend::getName() { return label() + "<" + componentPredicto
 
 std::string ComponentTrend::description()
 {
-    return label() + "[Component Predictor: " + componentPredictor->getDescription() + "]";
+    const std::string component = componentPredictor->getDescription();
+    std::string text = label();
+    text.reserve(text.size() + component.size() + 24);
+    return text.append("[Component Predictor: ").append(component).append("]");
 }
 
 void ComponentTrend::getReady()

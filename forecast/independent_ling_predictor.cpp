@@ -54,14 +54,19 @@ std::vector<std::string>& IndependentLingPredictor::describedHorizons()
 std::string IndependentLingPredictor::description()
 {
     std::vector<std::string>& described = describedHorizons();
-    std::string text = "Independent Linguistic[";
-    for (unsigned a = 0; a < predictionArray.size(); ++a) {
+    const unsigned horizons = predictionArray.size();
+    std::size_t length = 0;
+    for (unsigned a = 0; a < horizons; ++a) {
         if (a == described.size())
             described.push_back(
                 LinguisticPredictor(getValues(), inputs, getOutputVariable(a)).getDescription());
-        text += described[a];
+        length += described[a].size();
     }
-    return text + "]";
+    std::string text = "Independent Linguistic[";
+    text.reserve(text.size() + length + 1);
+    for (unsigned a = 0; a < horizons; ++a)
+        text += described[a];
+    return text += "]";
 }
 
 double IndependentLingPredictor::computePrediction(unsigned a)

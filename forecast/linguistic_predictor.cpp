@@ -49,6 +49,7 @@ LinguisticPredictor& LinguisticPredictor::operator=(const LinguisticPredictor& o
         variables = other.variables.clone();
         variables.setData(this);
         ruleBase = other.ruleBase;
+        described.clear();
     }
     return *this;
 }
@@ -57,6 +58,8 @@ std::string LinguisticPredictor::getName() { return "Ling[" + variables.signatur
 
 std::string LinguisticPredictor::description()
 {
+    if (ruleBase && !described.empty())
+        return described;
     std::ostringstream os;
     os << "Linguistic[";
     if (ruleBase)
@@ -66,7 +69,10 @@ std::string LinguisticPredictor::description()
         os << ruleBase->getRules();
     os << "}"
        << "]";
-    return os.str();
+    std::string text = os.str();
+    if (ruleBase)
+        described = text;
+    return text;
 }
 
 doubleMatrix LinguisticPredictor::getLearningMatrix()
@@ -79,6 +85,7 @@ void LinguisticPredictor::getReady()
 {
     const doubleMatrix rows = getLearningMatrix();
     ruleBase = learned_rulebase(rows);
+    described.clear();
 }
 
 void LinguisticPredictor::saveRuleBase(char* path)

@@ -55,6 +55,10 @@ class LinguisticPredictor : public CachedPredictor
   private:
     VariableArray variables;
     yasper::ptr<CRuleBase> ruleBase;
+    // The description of ruleBase, made on the first request: a report asks
+    // for it once per variant built on this predictor. Emptied whenever
+    // ruleBase is replaced.
+    std::string described;
 };
 
 } // namespace wexal

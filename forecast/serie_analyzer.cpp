@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <map>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -136,65 +134,17 @@ const AnalyseInfo* SerieAnalyzer::bestEntry() const
                               });
 }
 
-namespace
-{
-
-// The entries first .. first + n - 1 by unit, each unit's in list order, the
-// units with the most entries first, so that the last to be taken are short.
-std::vector<std::vector<std::size_t>> by_unit(const std::vector<AnalyseInfo>& results, std::size_t first,
-                                              std::size_t n)
-{
-    std::vector<std::vector<std::size_t>> groups;
-    std::map<unsigned, std::size_t> position;
-    for (std::size_t i = first; i < first + n; ++i) {
-        const auto found = position.emplace(results[i].unit, groups.size());
-        if (found.second)
-            groups.emplace_back();
-        groups[found.first->second].push_back(i);
-    }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    return groups;
-}
-
-} // namespace
-
-void SerieAnalyzer::report(std::ostream& out, unsigned threads, const ReportProgress& progress)
+void SerieAnalyzer::report(std::ostream& out, const ReportProgress& progress)
 {
     const std::size_t count = variantResults.size();
-    // A unit's entries lie all over the sorted list, so the records are
-    // described a block of the list at a time and wait there for their turn
-    // to be written. One job per unit of the block: the threads meet once a
-    // unit, not once a record, which is little work.
-    const std::size_t block = std::max(1u, threads) * report_records_ahead;
-    struct Text {
-        std::string name, description;
-    };
-    std::vector<Text> texts;
-    for (std::size_t first = 0; first < count; first += block) {
-        const std::size_t n = std::min(block, count - first);
-        const std::vector<std::vector<std::size_t>> groups = by_unit(variantResults, first, n);
-        texts.assign(n, Text());
-        const auto describe = [&](std::size_t g) {
-            for (std::size_t i : groups[g]) {
-                AnalyseInfo& r = variantResults[i];
-                Text& t = texts[i - first];
-                t.name = r.predictorName();
-                // An entry that cannot be described still gets its line.
-                t.description = description_or_empty(*r.variant);
-            }
-        };
-        std::vector<unsigned> jobUnits(groups.size());
-        std::iota(jobUnits.begin(), jobUnits.end(), 0u);
-        run_in_units(jobUnits, threads, describe, [](std::size_t, RunStop&) {});
-        for (std::size_t i = 0; i < n; ++i) {
-            const AnalyseInfo& r = variantResults[first + i];
-            out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
-                << texts[i].name << texts[i].description << '\n';
-            texts[i] = Text();
-            if (progress)
-                progress(first + i + 1, count);
-        }
+    for (std::size_t i = 0; i < count; ++i) {
+        AnalyseInfo& r = variantResults[i];
+        out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
+            << r.predictorName();
+        // An entry that cannot be described still gets its line.
+        out << description_or_empty(*r.variant) << '\n';
+        if (progress)
+            progress(i + 1, count);
     }
 }
 

@@ -23,10 +23,6 @@ namespace wexal
 // far and how many the report has.
 using ReportProgress = std::function<void(std::size_t entriesDone, std::size_t entries)>;
 
-// How many records of a report, per thread, a block holds: they are
-// described before the first of them is written.
-constexpr std::size_t report_records_ahead = 64;
-
 class SerieAnalyzer
 {
   public:
@@ -77,16 +73,11 @@ class SerieAnalyzer
     unsigned size() const { return static_cast<unsigned>(variantResults.size()); }
     // Per entry in list order its errors, its name and its description,
     // which prepares an unprepared variant and is left out when that throws.
-    // The names and descriptions are made a block of the list at a time on
-    // up to `threads` threads, the entries of one unit on one thread in list
-    // order, as the analysis judges them, so the text is the same on any
-    // number. Each block's records are then written on the calling thread,
-    // and progress, when given, is called there after each one, while no
-    // other thread is at work. The report always runs to its end. Nothing
-    // but the report may use the variants until it returns, progress
-    // included: a forecast or a description asked for in between could
-    // change the records still to come.
-    void report(std::ostream& out, unsigned threads = 1, const ReportProgress& progress = nullptr);
+    // progress, when given, is called after each record. Everything runs on
+    // the calling thread, and the report always runs to its end. progress
+    // must not use the variants: a forecast or a description asked for in
+    // between could change the records still to come.
+    void report(std::ostream& out, const ReportProgress& progress = nullptr);
 
     Settings* settings = nullptr;
     doubleVector learnValues;

@@ -21,8 +21,12 @@ std::string TrendSeasonSerie::description()
     const std::string decomposition = decomposer->getDescription();
     const std::string seasonText = season->getDescription();
     const std::string trendText = trend->getDescription();
-    return "TrendSeason[Trend: " + trendText + ", Season: " + seasonText +
-           ", Decomposition: " + decomposition + "]";
+    // Made in one piece: a report makes this text of many kilobytes for
+    // every variant.
+    std::string text;
+    text.reserve(trendText.size() + seasonText.size() + decomposition.size() + 48);
+    text.append("TrendSeason[Trend: ").append(trendText).append(", Season: ").append(seasonText);
+    return text.append(", Decomposition: ").append(decomposition).append("]");
 }
 
 void TrendSeasonSerie::getReady()

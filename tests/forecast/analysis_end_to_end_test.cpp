@@ -110,9 +110,10 @@ TEST(AnalysisEndToEnd, AirlinePassengersWithWindowDefaults)
 }
 
 // A batch reports every variant; the rule bases the analysis learned for
-// them are not learned again for the descriptions. One thread, so that
-// every learning is counted here; the report is the one kept whole by the
-// golden-file test.
+// them are not learned again for the descriptions. The report runs on the
+// calling thread, so its learnings are counted here, after an analysis on
+// several threads; the report is the one kept whole by the golden-file
+// test.
 TEST(AnalysisEndToEnd, TheReportLearnsNothingTheAnalysisLearned)
 {
     const TempFolder dir("kelvaro-e2e");
@@ -126,7 +127,7 @@ TEST(AnalysisEndToEnd, TheReportLearnsNothingTheAnalysisLearned)
     s.maxDimension = 2;
     s.maxFreeSeasons = 2;
     DataAnalyzer a(&s, 12);
-    a.threads = 1;
+    a.threads = 4;
     const StreamCapture logCapture(std::clog);
     const StreamCapture dotsCapture(std::cout);
     a.analyze(path);

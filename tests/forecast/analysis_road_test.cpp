@@ -574,18 +574,16 @@ TEST(SerieReport, OneRecordPerEntryInListOrderDescriptionsPreparingTheirVariants
 namespace
 {
 
-// What the variants of one unit share and change as they are described, as
-// a component predictor that a description prepares: no lock, so that a
-// unit described on two threads at once is a race, and in another order
-// other text.
-struct UnitPart {
+// What variants share and change as they are described, as a component
+// predictor that a description prepares: the records show the order.
+struct SharedPart {
     int described = 0;
 };
 
 class SharingPredictor : public Predictor
 {
   public:
-    SharingPredictor(std::string name, UnitPart& part, bool fails)
+    SharingPredictor(std::string name, SharedPart& part, bool fails)
         : name(std::move(name)), part(part), fails(fails)
     {
     }
@@ -601,36 +599,31 @@ class SharingPredictor : public Predictor
     double doPredict(unsigned) override { return 0.0; }
 
     std::string name;
-    UnitPart& part;
+    SharedPart& part;
     bool fails;
 };
 
-// Entry i in unit i % 3 (3 after the first 20 entries: a unit's entries
-// need not be neighbours); every seventh cannot be prepared.
+// Every seventh entry cannot be prepared.
 struct SharingList {
     explicit SharingList(std::size_t count)
     {
         for (std::size_t i = 0; i < count; ++i) {
-            const unsigned unit = i < 20 ? static_cast<unsigned>(i % 3) : 3;
-            list.addPredictor(
-                yasper::make_ptr<SharingPredictor>("v" + std::to_string(i), parts[unit], i % 7 == 6), "",
-                unit);
+            list.addPredictor(yasper::make_ptr<SharingPredictor>("v" + std::to_string(i), part, i % 7 == 6),
+                              "");
             list.variantResults.back().validationError = static_cast<double>(i) / 8;
         }
     }
-    // The text of one thread: per unit, one count per preparation and per
-    // description, in list order.
+    // One count per preparation and per description, in list order.
     std::string expected() const
     {
-        int described[4] = {0, 0, 0, 0};
+        int described = 0;
         std::string text;
         for (std::size_t i = 0; i < list.variantResults.size(); ++i) {
-            const unsigned unit = list.variantResults[i].unit;
             std::ostringstream record;
             record << "validation error: " << static_cast<double>(i) / 8 << ", testing error: -1, v" << i;
-            ++described[unit];
+            ++described;
             if (i % 7 != 6)
-                record << " #" << ++described[unit];
+                record << " #" << ++described;
             text += record.str() + "\n";
         }
         return text;
@@ -638,50 +631,42 @@ struct SharingList {
 
     RecordingSettings settings;
     SerieAnalyzer list{&settings};
-    UnitPart parts[4];
+    SharedPart part;
 };
 
 } // namespace
 
-// More entries than one block of the report on each thread count, so that
-// units carry on from block to block.
-TEST(SerieReport, TheSameTextOnAnyNumberOfThreadsEachUnitDescribedInListOrder)
-{
-    const std::size_t count = 2 * report_records_ahead * 4 + 44;
-    ASSERT_GT(count, 2 * report_records_ahead * 4);
-    for (unsigned threads : {1u, 2u, 4u, 9u}) {
-        SharingList s(count);
-        std::ostringstream out;
-        s.list.report(out, threads);
-        EXPECT_EQ(out.str(), s.expected()) << threads << " threads";
-    }
-}
-
+// The window turns its event loop in the progress call: it comes after
+// each record is in the stream, on the calling thread, and the records keep
+// the order in which one description prepares what the next one reads.
 TEST(SerieReport, ProgressAfterEveryRecordOnTheCallingThread)
 {
-    for (unsigned threads : {1u, 4u}) {
-        SharingList s(150);
-        std::ostringstream out;
-        struct Call {
-            std::size_t done, entries, linesWritten;
-            std::thread::id thread;
-        };
-        std::vector<Call> calls;
-        s.list.report(out, threads, [&](std::size_t done, std::size_t entries) {
-            const std::string text = out.str();
-            calls.push_back({done, entries,
-                             static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
-                             std::this_thread::get_id()});
-        });
-        ASSERT_EQ(calls.size(), 150u) << threads;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            EXPECT_EQ(calls[i].done, i + 1) << threads;
-            EXPECT_EQ(calls[i].entries, 150u) << threads;
-            EXPECT_EQ(calls[i].linesWritten, i + 1) << threads;
-            EXPECT_EQ(calls[i].thread, std::this_thread::get_id()) << threads;
-        }
-        EXPECT_EQ(out.str(), s.expected()) << threads;
+    SharingList s(150);
+    std::ostringstream out;
+    struct Call {
+        std::size_t done, entries, linesWritten;
+        std::thread::id thread;
+    };
+    std::vector<Call> calls;
+    s.list.report(out, [&](std::size_t done, std::size_t entries) {
+        const std::string text = out.str();
+        calls.push_back({done, entries, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
+                         std::this_thread::get_id()});
+    });
+    ASSERT_EQ(calls.size(), 150u);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].done, i + 1);
+        EXPECT_EQ(calls[i].entries, 150u);
+        EXPECT_EQ(calls[i].linesWritten, i + 1);
+        EXPECT_EQ(calls[i].thread, std::this_thread::get_id());
     }
+    EXPECT_EQ(out.str(), s.expected());
+
+    // Without a progress call the records are the same.
+    SharingList quiet(150);
+    std::ostringstream plain;
+    quiet.list.report(plain);
+    EXPECT_EQ(plain.str(), out.str());
 }
 
 TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)
