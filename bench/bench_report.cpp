@@ -1,9 +1,10 @@
 // The report of all variants that a batch writes for each file, against the
 // analysis it reports on: one full analysis with the window's default
 // settings (1568 variants) on the deterministic series the golden-file test
-// guards, then its report into a file, as a batch writes it. The time measured is the report's;
-// the counters give the analysis's time, the report's share of it and the
-// report's size.
+// guards, then its report into a file, as a batch writes it. The time
+// measured is the report's; the counters give the analysis's time, the
+// report's share of it and the report's size. The report runs on the
+// calling thread; "threads" is the analysis's.
 
 #include <benchmark/benchmark.h>
 
