@@ -22,7 +22,8 @@ std::string ComponentTrend::description()
     const std::string component = componentPredictor->getDescription();
     std::string text = label();
     text.reserve(text.size() + component.size() + 24);
-    return text.append("[Component Predictor: ").append(component).append("]");
+    text.append("[Component Predictor: ").append(component).append("]");
+    return text;
 }
 
 void ComponentTrend::getReady()

@@ -54,7 +54,7 @@ std::vector<std::string>& IndependentLingPredictor::describedHorizons()
 std::string IndependentLingPredictor::description()
 {
     std::vector<std::string>& described = describedHorizons();
-    const unsigned horizons = predictionArray.size();
+    const auto horizons = static_cast<unsigned>(predictionArray.size());
     std::size_t length = 0;
     for (unsigned a = 0; a < horizons; ++a) {
         if (a == described.size())
@@ -66,7 +66,8 @@ std::string IndependentLingPredictor::description()
     text.reserve(text.size() + length + 1);
     for (unsigned a = 0; a < horizons; ++a)
         text += described[a];
-    return text += "]";
+    text += "]";
+    return text;
 }
 
 double IndependentLingPredictor::computePrediction(unsigned a)

@@ -26,7 +26,8 @@ std::string TrendSeasonSerie::description()
     std::string text;
     text.reserve(trendText.size() + seasonText.size() + decomposition.size() + 48);
     text.append("TrendSeason[Trend: ").append(trendText).append(", Season: ").append(seasonText);
-    return text.append(", Decomposition: ").append(decomposition).append("]");
+    text.append(", Decomposition: ").append(decomposition).append("]");
+    return text;
 }
 
 void TrendSeasonSerie::getReady()
