@@ -19,11 +19,16 @@ std::string ComponentTrend::getName() { return label() + "<" + componentPredicto
 
 std::string ComponentTrend::description()
 {
-    const std::string component = componentPredictor->getDescription();
-    std::string text = label();
-    text.reserve(text.size() + component.size() + 24);
-    text.append("[Component Predictor: ").append(component).append("]");
+    std::string text;
+    appendDescription(text);
     return text;
+}
+
+void ComponentTrend::appendDescription(std::string& text)
+{
+    text.append(label()).append("[Component Predictor: ");
+    componentPredictor->appendPreparedDescription(text);
+    text += "]";
 }
 
 void ComponentTrend::getReady()

@@ -53,21 +53,22 @@ std::vector<std::string>& IndependentLingPredictor::describedHorizons()
 
 std::string IndependentLingPredictor::description()
 {
+    std::string text;
+    appendDescription(text);
+    return text;
+}
+
+void IndependentLingPredictor::appendDescription(std::string& text)
+{
     std::vector<std::string>& described = describedHorizons();
-    const auto horizons = static_cast<unsigned>(predictionArray.size());
-    std::size_t length = 0;
-    for (unsigned a = 0; a < horizons; ++a) {
+    text += "Independent Linguistic[";
+    for (unsigned a = 0; a < predictionArray.size(); ++a) {
         if (a == described.size())
             described.push_back(
                 LinguisticPredictor(getValues(), inputs, getOutputVariable(a)).getDescription());
-        length += described[a].size();
-    }
-    std::string text = "Independent Linguistic[";
-    text.reserve(text.size() + length + 1);
-    for (unsigned a = 0; a < horizons; ++a)
         text += described[a];
+    }
     text += "]";
-    return text;
 }
 
 double IndependentLingPredictor::computePrediction(unsigned a)

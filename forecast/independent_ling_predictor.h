@@ -26,6 +26,7 @@ class IndependentLingPredictor : public CachedPredictor
     // predictor once per variant built on it, learns nothing again; a
     // horizon without one is learned once to be described.
     std::string description() override;
+    void appendDescription(std::string& text) override;
     void getReady() override {}
     // Also lets the kept descriptions go.
     void setValues(const doubleVector& v) override;

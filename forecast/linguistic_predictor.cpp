@@ -56,10 +56,8 @@ LinguisticPredictor& LinguisticPredictor::operator=(const LinguisticPredictor& o
 
 std::string LinguisticPredictor::getName() { return "Ling[" + variables.signature() + "]"; }
 
-std::string LinguisticPredictor::description()
+std::string LinguisticPredictor::describe() const
 {
-    if (ruleBase && !described.empty())
-        return described;
     std::ostringstream os;
     os << "Linguistic[";
     if (ruleBase)
@@ -69,10 +67,21 @@ std::string LinguisticPredictor::description()
         os << ruleBase->getRules();
     os << "}"
        << "]";
-    std::string text = os.str();
-    if (ruleBase)
-        described = text;
-    return text;
+    return os.str();
+}
+
+const std::string& LinguisticPredictor::ruleBaseDescription()
+{
+    if (described.empty())
+        described = describe();
+    return described;
+}
+
+std::string LinguisticPredictor::description() { return ruleBase ? ruleBaseDescription() : describe(); }
+
+void LinguisticPredictor::appendDescription(std::string& text)
+{
+    text += ruleBase ? ruleBaseDescription() : describe();
 }
 
 doubleMatrix LinguisticPredictor::getLearningMatrix()

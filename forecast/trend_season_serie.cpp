@@ -17,17 +17,23 @@ std::string TrendSeasonSerie::getName()
 
 std::string TrendSeasonSerie::description()
 {
+    std::string text;
+    appendDescription(text);
+    return text;
+}
+
+void TrendSeasonSerie::appendDescription(std::string& text)
+{
     // Asked in this order: describing the season and the trend prepares them.
     const std::string decomposition = decomposer->getDescription();
     const std::string seasonText = season->getDescription();
-    const std::string trendText = trend->getDescription();
-    // Made in one piece: a report makes this text of many kilobytes for
-    // every variant.
-    std::string text;
-    text.reserve(trendText.size() + seasonText.size() + decomposition.size() + 48);
-    text.append("TrendSeason[Trend: ").append(trendText).append(", Season: ").append(seasonText);
-    text.append(", Decomposition: ").append(decomposition).append("]");
-    return text;
+    text += "TrendSeason[Trend: ";
+    trend->appendPreparedDescription(text);
+    text.append(", Season: ")
+        .append(seasonText)
+        .append(", Decomposition: ")
+        .append(decomposition)
+        .append("]");
 }
 
 void TrendSeasonSerie::getReady()

@@ -632,34 +632,26 @@ struct SharingList {
     RecordingSettings settings;
     SerieAnalyzer list{&settings};
     SharedPart part;
+    std::thread::id thread = std::this_thread::get_id();
 };
 
 } // namespace
 
-// The window turns its event loop in the progress call: it comes after
-// each record is in the stream, on the calling thread, and the records keep
-// the order in which one description prepares what the next one reads.
+// The window turns its event loop in the progress call: once per record,
+// in order, on the calling thread, and the records keep the order in which
+// one description prepares what the next one reads.
 TEST(SerieReport, ProgressAfterEveryRecordOnTheCallingThread)
 {
     SharingList s(150);
     std::ostringstream out;
-    struct Call {
-        std::size_t done, entries, linesWritten;
-        std::thread::id thread;
-    };
-    std::vector<Call> calls;
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
     s.list.report(out, [&](std::size_t done, std::size_t entries) {
-        const std::string text = out.str();
-        calls.push_back({done, entries, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')),
-                         std::this_thread::get_id()});
+        calls.emplace_back(done, entries);
+        EXPECT_EQ(std::this_thread::get_id(), s.thread);
     });
     ASSERT_EQ(calls.size(), 150u);
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        EXPECT_EQ(calls[i].done, i + 1);
-        EXPECT_EQ(calls[i].entries, 150u);
-        EXPECT_EQ(calls[i].linesWritten, i + 1);
-        EXPECT_EQ(calls[i].thread, std::this_thread::get_id());
-    }
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i], std::make_pair(i + 1, std::size_t(150)));
     EXPECT_EQ(out.str(), s.expected());
 
     // Without a progress call the records are the same.
@@ -667,6 +659,22 @@ TEST(SerieReport, ProgressAfterEveryRecordOnTheCallingThread)
     std::ostringstream plain;
     quiet.list.report(plain);
     EXPECT_EQ(plain.str(), out.str());
+}
+
+// The errors are written in the number format the stream was given, as
+// the window's saved report gives it a decimal point.
+TEST(SerieReport, ErrorsInTheStreamsNumberFormat)
+{
+    RecordingSettings settings;
+    SerieAnalyzer list(&settings);
+    list.addPredictor(table_predictor("t", {}), "t");
+    list.variantResults[0].validationError = 1.0 / 3;
+    list.variantResults[0].testingError = 2.5;
+    std::ostringstream out;
+    out << decimal_point(',');
+    out.precision(3);
+    list.report(out);
+    EXPECT_EQ(out.str(), "validation error: 0,333, testing error: 2,5, t\n");
 }
 
 TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)

@@ -170,7 +170,9 @@ TEST(IndependentLing, ADescriptionLearnsNothingTheForecastsLearned)
         wexal::forget_learned_rulebases();
         const std::size_t before = wexal::rulebases_learned_here();
         const std::string text = p->getDescription();
-        EXPECT_EQ(p->getDescription(), text) << difference;
+        std::string appended = "x";
+        p->appendPreparedDescription(appended);
+        EXPECT_EQ(appended, "x" + text) << difference;
         EXPECT_EQ(wexal::rulebases_learned_here(), before) << difference;
         EXPECT_EQ(text, fresh_description(difference, values, horizons)) << difference;
 

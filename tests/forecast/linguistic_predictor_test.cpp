@@ -165,6 +165,9 @@ TEST(LinguisticPredictor, TheDescriptionFollowsEveryNewRuleBase)
     EXPECT_EQ(p.getDescription(), fresh(eight));
     EXPECT_EQ(p.getDescription(), fresh(eight));
     p.setValues(other);
+    std::string appended = "x";
+    p.appendPreparedDescription(appended);
+    EXPECT_EQ(appended, "x" + fresh(other));
     EXPECT_EQ(p.getDescription(), fresh(other));
 
     LinguisticPredictor q(eight, value_inputs(2), next_difference());
