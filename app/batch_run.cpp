@@ -20,7 +20,8 @@ void Fail(std::vector<BatchFailure>& failures, std::ostream& log, const std::str
 } // namespace
 
 bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer, const std::string& f,
-                      std::ostream& stats, std::ostream& log, std::vector<BatchFailure>& failures)
+                      std::ostream& stats, std::ostream& log, std::vector<BatchFailure>& failures,
+                      const wexal::ReportProgress& reportProgress)
 {
     try {
         wexal::DataAnalyzer& analyzer = freshAnalyzer();
@@ -28,7 +29,7 @@ bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer
         const std::string reportPath = f + ".out";
         std::ofstream report(reportPath, std::ios::out | std::ios::trunc);
         if (report)
-            analyzer.report(report);
+            analyzer.report(report, reportProgress);
         else {
             log << "cannot create " << reportPath << "\n";
             failures.push_back({reportPath, "cannot create the report file"});

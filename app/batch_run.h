@@ -22,8 +22,11 @@ struct BatchFailure {
 // log line "cannot analyse <f>: <message>", no statistics line, and an entry
 // in failures; so does a report file that cannot be created, whose series
 // still gets its statistics line. Returns whether the file was analysed.
+// reportProgress, when given, is called after each record of the report
+// (wexal::DataAnalyzer::report), on the calling thread.
 bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer, const std::string& f,
-                      std::ostream& stats, std::ostream& log, std::vector<BatchFailure>& failures);
+                      std::ostream& stats, std::ostream& log, std::vector<BatchFailure>& failures,
+                      const wexal::ReportProgress& reportProgress = nullptr);
 
 // The message that ends a batch with failures: one line per failed file.
 std::string BatchFailureText(const std::vector<BatchFailure>& failures);

@@ -166,7 +166,7 @@ void DataAnalyzer::writeResults()
         std::clog << "cannot write the result file: " << path << "\n";
 }
 
-void DataAnalyzer::report(std::ostream& out)
+void DataAnalyzer::report(std::ostream& out, const ReportProgress& progress)
 {
     if (analysedSeries.empty())
         throw std::logic_error("No series has been analysed: there is nothing to report.");
@@ -176,7 +176,7 @@ void DataAnalyzer::report(std::ostream& out)
         std::clog << "cannot write the report of the serie " << first.serieName << "\n";
     out << "Serie: " << first.serieName << "\n";
     out << std::string(42, '-') << "\n";
-    first.report(out);
+    first.report(out, progress);
     out << "\n";
     out.flush();
     if (!out)

@@ -20,7 +20,16 @@ std::string ComponentTrend::getName() { return label() + "<" + componentPredicto
 
 std::string ComponentTrend::description()
 {
-    return label() + "[Component Predictor: " + componentPredictor->getDescription() + "]";
+    std::string text;
+    appendDescription(text);
+    return text;
+}
+
+void ComponentTrend::appendDescription(std::string& text)
+{
+    text.append(label()).append("[Component Predictor: ");
+    componentPredictor->appendPreparedDescription(text);
+    text += "]";
 }
 
 void ComponentTrend::getReady()

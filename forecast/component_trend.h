@@ -24,6 +24,7 @@ class ComponentTrend : public TrendProducer
     // label<component predictor's name>
     std::string getName() override;
     std::string description() override;
+    void appendDescription(std::string& text) override;
     // The components over the nodes 0, w/2, w, ... without the first and the
     // last go to the component predictor.
     void getReady() override;

@@ -63,7 +63,12 @@ class DataAnalyzer
     // fileName + "_best.txt". Throws std::runtime_error when no variant
     // could be computed, with what the first of them threw.
     void writeResults();
-    void report(std::ostream& out);
+    // The report of the first analysed series (SerieAnalyzer::report): the
+    // variants' descriptions reuse what the analysis learned. progress, when
+    // given, is called on the calling thread after each record and may turn
+    // the caller's event loop, but nothing may use the analyser until the
+    // report returns. It always runs to its end.
+    void report(std::ostream& out, const ReportProgress& progress = nullptr);
     void writeStats(std::ostream& out);
     // Leaves a decimal comma on the stream.
     void writeBestPrediction(std::ostream& out);

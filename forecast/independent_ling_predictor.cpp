@@ -22,12 +22,41 @@ std::string IndependentLingPredictor::getName()
     return "Independent Ling[" + getVariables(0).signature() + "]";
 }
 
+void IndependentLingPredictor::setValues(SerieValues v)
+{
+    CachedPredictor::setValues(std::move(v));
+    describedValues = SerieValues();
+    horizonDescriptions.clear();
+}
+
+std::vector<std::string>& IndependentLingPredictor::describedHorizons()
+{
+    // A horizon's description depends on the values alone.
+    const SerieValues now = sharedValues();
+    if (!describedValues.sameCopy(now)) {
+        horizonDescriptions.clear();
+        describedValues = now;
+    }
+    return horizonDescriptions;
+}
+
 std::string IndependentLingPredictor::description()
 {
-    std::string text = "Independent Linguistic[";
-    for (unsigned a = 0; a < predictionArray.size(); ++a)
-        text += LinguisticPredictor(getValues(), inputs, getOutputVariable(a)).getDescription();
-    return text + "]";
+    std::string text;
+    appendDescription(text);
+    return text;
+}
+
+void IndependentLingPredictor::appendDescription(std::string& text)
+{
+    std::vector<std::string>& described = describedHorizons();
+    text += "Independent Linguistic[";
+    for (unsigned a = 0; a < predictionArray.size(); ++a) {
+        if (a == described.size())
+            described.push_back(LinguisticPredictor(values(), inputs, getOutputVariable(a)).getDescription());
+        text += described[a];
+    }
+    text += "]";
 }
 
 double IndependentLingPredictor::computePrediction(unsigned a)
@@ -42,7 +71,13 @@ double IndependentLingPredictor::computePrediction(unsigned a)
                                     std::to_string(size()) + " values are too few for the horizon " +
                                     std::to_string(a + 1) + ".");
     LinguisticPredictor horizon(values(), inputs, getOutputVariable(a));
-    return horizon.computePrediction(a);
+    const double forecast = horizon.computePrediction(a);
+    // Its rule base goes with it; the description of what it learned is
+    // all a report needs of it.
+    std::vector<std::string>& described = describedHorizons();
+    if (described.size() == a)
+        described.push_back(horizon.description());
+    return forecast;
 }
 
 yasper::ptr<PredictorVariable> IndependentValueLingPredictor::getOutputVariable(unsigned a)

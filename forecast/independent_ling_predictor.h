@@ -4,6 +4,7 @@
 // row of the data, never from an earlier forecast.
 
 #include <string>
+#include <vector>
 
 #include "forecast/cached_predictor.h"
 #include "forecast/predictor_variable.h"
@@ -19,11 +20,19 @@ class IndependentLingPredictor : public CachedPredictor
     explicit IndependentLingPredictor(const VariableArray& inputs);
 
     std::string getName() override;
-    // Relearns the rule base of every cached horizon to describe it.
+    // The description of a linguistic predictor learned for every cached
+    // horizon. A forecast keeps the description of the rule base it learned
+    // while the values stay, so that a report, which describes a component
+    // predictor once per variant built on it, learns nothing again; a
+    // horizon without one is learned once to be described.
     std::string description() override;
+    void appendDescription(std::string& text) override;
     void getReady() override {}
+    // Also lets the kept descriptions go.
+    void setValues(SerieValues v) override;
     // Learns a rule base for the horizon a + 1 on a temporary linguistic
-    // predictor and infers from the last values. Throws
+    // predictor, infers from the last values and keeps the rule base's
+    // description, not the rule base. Throws
     // std::invalid_argument when the series leaves no learning row for the
     // horizon.
     double computePrediction(unsigned a) override;
@@ -36,6 +45,15 @@ class IndependentLingPredictor : public CachedPredictor
 
   private:
     VariableArray inputs;
+    // The kept descriptions, emptied first when the values are no longer
+    // those they were learned from.
+    std::vector<std::string>& describedHorizons();
+
+    // The horizons described so far and the copy of the values they were
+    // learned from, shared: a change of the values makes the series a copy
+    // of its own, which tells.
+    SerieValues describedValues;
+    std::vector<std::string> horizonDescriptions;
 };
 
 // S(t+h).

@@ -27,6 +27,12 @@ std::deque<Learned>& memo()
     return learned;
 }
 
+std::size_t& learnings()
+{
+    static thread_local std::size_t count = 0;
+    return count;
+}
+
 bool same_bits(const doubleMatrix& a, const doubleMatrix& b)
 {
     if (a.rows() != b.rows() || a.cols() != b.cols())
@@ -46,6 +52,7 @@ yasper::ptr<CRuleBase> learned_rulebase(const doubleMatrix& rows)
         if (same_bits(l.rows, rows))
             return l.ruleBase;
     yasper::ptr<CRuleBase> ruleBase(create_rulebase(rows));
+    ++learnings();
     learned.push_front(Learned{rows, ruleBase});
     if (learned.size() > remembered_rulebases)
         learned.pop_back();
@@ -53,5 +60,7 @@ yasper::ptr<CRuleBase> learned_rulebase(const doubleMatrix& rows)
 }
 
 void forget_learned_rulebases() { memo().clear(); }
+
+std::size_t rulebases_learned_here() { return learnings(); }
 
 } // namespace wexal

@@ -29,4 +29,8 @@ constexpr std::size_t remembered_rulebases = 16;
 // Forgets every rule base remembered on this thread.
 void forget_learned_rulebases();
 
+// How many rule bases learned_rulebase has learned on this thread (not
+// shared from the memo), so that a test sees what a road learns.
+std::size_t rulebases_learned_here();
+
 } // namespace wexal

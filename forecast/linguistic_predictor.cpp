@@ -49,13 +49,14 @@ LinguisticPredictor& LinguisticPredictor::operator=(const LinguisticPredictor& o
         variables = other.variables.clone();
         variables.setData(this);
         ruleBase = other.ruleBase;
+        described.clear();
     }
     return *this;
 }
 
 std::string LinguisticPredictor::getName() { return "Ling[" + variables.signature() + "]"; }
 
-std::string LinguisticPredictor::description()
+std::string LinguisticPredictor::describe() const
 {
     std::ostringstream os;
     os << "Linguistic[";
@@ -69,6 +70,20 @@ std::string LinguisticPredictor::description()
     return os.str();
 }
 
+const std::string& LinguisticPredictor::ruleBaseDescription()
+{
+    if (described.empty())
+        described = describe();
+    return described;
+}
+
+std::string LinguisticPredictor::description() { return ruleBase ? ruleBaseDescription() : describe(); }
+
+void LinguisticPredictor::appendDescription(std::string& text)
+{
+    text += ruleBase ? ruleBaseDescription() : describe();
+}
+
 doubleMatrix LinguisticPredictor::getLearningMatrix()
 {
     variables.setData(this);
@@ -79,6 +94,7 @@ void LinguisticPredictor::getReady()
 {
     const doubleMatrix rows = getLearningMatrix();
     ruleBase = learned_rulebase(rows);
+    described.clear();
 }
 
 void LinguisticPredictor::saveRuleBase(char* path)

@@ -34,6 +34,7 @@ class LinguisticPredictor : public CachedPredictor
 
     std::string getName() override;
     std::string description() override;
+    void appendDescription(std::string& text) override;
     // Learns a new rule base from getLearningMatrix(). Learning failures
     // pass on and leave the previous rule base in place.
     void getReady() override;
@@ -53,8 +54,15 @@ class LinguisticPredictor : public CachedPredictor
     yasper::ptr<CRuleBase> getRuleBase() const { return ruleBase; }
 
   private:
+    std::string describe() const;
+    // describe() with a rule base, made on the first request: a report asks
+    // for it once per variant built on this predictor.
+    const std::string& ruleBaseDescription();
+
     VariableArray variables;
     yasper::ptr<CRuleBase> ruleBase;
+    // Emptied whenever ruleBase is replaced.
+    std::string described;
 };
 
 } // namespace wexal

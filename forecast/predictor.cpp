@@ -56,10 +56,18 @@ double Predictor::predict(unsigned j)
     return doPredict(j);
 }
 
+void Predictor::appendDescription(std::string& text) { text += description(); }
+
 std::string Predictor::getDescription()
 {
     checkReady();
     return description();
+}
+
+void Predictor::appendPreparedDescription(std::string& text)
+{
+    checkReady();
+    appendDescription(text);
 }
 
 } // namespace wexal

@@ -35,6 +35,11 @@ class Predictor : public Serie
 
     virtual std::string getName();
     virtual std::string description();
+    // description() appended to text. A description that holds another's
+    // appends that one in place, so that a caller describing many variants
+    // into one buffer takes no memory for each; a class that overrides one
+    // of the two overrides both. What it appended before a failure stays.
+    virtual void appendDescription(std::string& text);
     virtual void getReady() = 0;
     // The forecast j steps past the last value.
     virtual double doPredict(unsigned j) = 0;
@@ -44,6 +49,8 @@ class Predictor : public Serie
     void checkReady();
     double predict(unsigned j);
     std::string getDescription();
+    // getDescription() appended to text, as appendDescription does.
+    void appendPreparedDescription(std::string& text);
 
   protected:
     bool isReady = false;

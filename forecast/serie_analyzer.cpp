@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -140,14 +141,36 @@ const AnalyseInfo* SerieAnalyzer::bestEntry() const
                               });
 }
 
-void SerieAnalyzer::report(std::ostream& out)
+void SerieAnalyzer::report(std::ostream& out, const ReportProgress& progress)
 {
-    for (AnalyseInfo& r : variantResults) {
-        out << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", "
-            << r.predictorName();
+    // A record runs to many kilobytes, which a file stream would write with a
+    // system call of its own: the records go out a large piece at a time,
+    // each description appended in place.
+    constexpr std::size_t piece = std::size_t(1) << 20;
+    std::string text;
+    // The errors in the stream's own number format.
+    std::ostringstream errors;
+    errors.copyfmt(out);
+    const std::size_t count = variantResults.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        AnalyseInfo& r = variantResults[i];
+        errors.str(std::string());
+        errors << "validation error: " << r.validationError << ", testing error: " << r.testingError << ", ";
+        text += errors.str();
+        text += r.predictorName();
         // An entry that cannot be described still gets its line.
-        out << description_or_empty(*r.variant) << '\n';
+        const std::size_t described = text.size();
+        if (!completes([&] { r.variant->appendPreparedDescription(text); }))
+            text.resize(described);
+        text += '\n';
+        if (text.size() >= piece) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+        if (progress)
+            progress(i + 1, count);
     }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 yasper::ptr<Predictor> SerieAnalyzer::bestPredictor() const

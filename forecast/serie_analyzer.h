@@ -4,6 +4,7 @@
 // validation and measured on the testing part, and the list is sorted.
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 
 namespace wexal
 {
+
+// Called after each record of a report is written: the records written so
+// far and how many the report has.
+using ReportProgress = std::function<void(std::size_t entriesDone, std::size_t entries)>;
 
 class SerieAnalyzer
 {
@@ -66,9 +71,15 @@ class SerieAnalyzer
     // The variant of bestEntry(); empty when there is none.
     yasper::ptr<Predictor> bestPredictor() const;
     unsigned size() const { return static_cast<unsigned>(variantResults.size()); }
-    // Per entry in list order its errors, its name and its description,
-    // which prepares an unprepared variant and is left out when that throws.
-    void report(std::ostream& out);
+    // Per entry in list order its errors (in the stream's number format),
+    // its name and its description, which prepares an unprepared variant and
+    // is left out when that throws. The records reach the stream a piece of
+    // about a megabyte at a time. progress, when given, is called after each
+    // record. Everything runs on the calling thread, and the report always
+    // runs to its end. progress must not use the variants: a forecast or a
+    // description asked for in between could change the records still to
+    // come.
+    void report(std::ostream& out, const ReportProgress& progress = nullptr);
 
     Settings* settings = nullptr;
     doubleVector learnValues;

@@ -17,12 +17,23 @@ std::string TrendSeasonSerie::getName()
 
 std::string TrendSeasonSerie::description()
 {
+    std::string text;
+    appendDescription(text);
+    return text;
+}
+
+void TrendSeasonSerie::appendDescription(std::string& text)
+{
     // Asked in this order: describing the season and the trend prepares them.
     const std::string decomposition = decomposer->getDescription();
     const std::string seasonText = season->getDescription();
-    const std::string trendText = trend->getDescription();
-    return "TrendSeason[Trend: " + trendText + ", Season: " + seasonText +
-           ", Decomposition: " + decomposition + "]";
+    text += "TrendSeason[Trend: ";
+    trend->appendPreparedDescription(text);
+    text.append(", Season: ")
+        .append(seasonText)
+        .append(", Decomposition: ")
+        .append(decomposition)
+        .append("]");
 }
 
 void TrendSeasonSerie::getReady()

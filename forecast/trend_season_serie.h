@@ -25,6 +25,7 @@ class TrendSeasonSerie : public Predictor
     std::string getName() override;
     // TrendSeason[Trend: ..., Season: ..., Decomposition: ...]
     std::string description() override;
+    void appendDescription(std::string& text) override;
     // The values pass through the decomposer to the trend producer, and the
     // detrended values go to the season producer.
     void getReady() override;

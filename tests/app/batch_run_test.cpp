@@ -325,3 +325,34 @@ TEST(BatchRun, TheClosingWordsNameAStopAndTheStatusLineSaysHowTheBatchEnded)
         EXPECT_EQ(BatchStatusText(s), c.status);
     }
 }
+
+// The window shows how far a report is: it hears of each record of it.
+TEST(BatchRun, TheReportTellsItsProgress)
+{
+    BatchFolder folder;
+    QuietStreams quiet;
+    forecast_test::QuietSettings settings;
+    SmallSettings(settings);
+    const std::string path = (folder.path() / "short.dat").string();
+    std::ostringstream stats, log;
+    std::vector<BatchFailure> failures;
+    Fresh fresh(settings);
+    std::vector<std::size_t> done;
+    std::size_t entries = 0;
+    EXPECT_TRUE(AnalyseBatchFile(fresh, path, stats, log, failures, [&](std::size_t d, std::size_t n) {
+        done.push_back(d);
+        entries = n;
+    }));
+    const std::size_t variants = (*fresh.held)->globalResults.size();
+    ASSERT_GT(variants, 1u);
+    EXPECT_EQ(entries, variants);
+    ASSERT_EQ(done.size(), variants);
+    for (std::size_t i = 0; i < done.size(); ++i)
+        EXPECT_EQ(done[i], i + 1);
+    const std::string report = TempFolder::read(path + ".out");
+    std::size_t records = 0;
+    for (std::size_t at = report.find("validation error: "); at != std::string::npos;
+         at = report.find("validation error: ", at + 1))
+        ++records;
+    EXPECT_EQ(records, variants);
+}

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "forecast/learned_rulebase_memo.h"
 #include "numeric/formatting.h"
 #include "numeric/serie_helpers.h"
 #include "tests/forecast/result_lines.h"
@@ -106,4 +107,41 @@ TEST(AnalysisEndToEnd, AirlinePassengersWithWindowDefaults)
 
     EXPECT_NE(log.find("144 values have been read: 112 118 132"), std::string::npos);
     EXPECT_EQ(dots, std::string(1568, '.') + "\n");
+}
+
+// A batch reports every variant; the rule bases the analysis learned for
+// them are not learned again for the descriptions. The report runs on the
+// calling thread, so its learnings are counted here, after an analysis on
+// several threads; the report is the one kept whole by the golden-file
+// test.
+TEST(AnalysisEndToEnd, TheReportLearnsNothingTheAnalysisLearned)
+{
+    const TempFolder dir("kelvaro-e2e");
+    const std::string path = dir.file("airpassengers.txt");
+    std::filesystem::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path);
+
+    QuietSettings s;
+    apply_window_defaults(s);
+    s.maxValues = s.maxDiffs = s.maxDiffs2 = 1;
+    s.minDimension = 1;
+    s.maxDimension = 2;
+    s.maxFreeSeasons = 2;
+    DataAnalyzer a(&s, 12);
+    a.threads = 4;
+    const StreamCapture logCapture(std::clog);
+    const StreamCapture dotsCapture(std::cout);
+    a.analyze(path);
+
+    std::ostringstream report;
+    report.imbue(std::locale::classic());
+    std::size_t calls = 0;
+    const std::size_t before = rulebases_learned_here();
+    a.report(report, [&](std::size_t done, std::size_t entries) {
+        ++calls;
+        EXPECT_EQ(done, calls);
+        EXPECT_EQ(entries, 96u);
+    });
+    EXPECT_EQ(rulebases_learned_here(), before);
+    EXPECT_EQ(calls, 96u);
+    EXPECT_NE(report.str().find("Independent Linguistic[Linguistic[Rules count: "), std::string::npos);
 }

@@ -250,5 +250,47 @@ std::string thread_count_name(const ::testing::TestParamInfo<unsigned>& info)
 
 } // namespace
 
+// The digests above would let a change pass that keeps every record's hash
+// by chance; this report, of fewer variants, is kept whole. The inputs are
+// at most two of S(t), dS(t), dS2(t) (six combinations, every kind of
+// component predictor) and one or two preceding seasons, which leaves 96
+// variants whose longest horizons have few learning rows.
+class WholeReportGolden : public ::testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(WholeReportGolden, AirlinePassengersWithFewVariants)
+{
+    const TempFolder folder("kelvaro-golden");
+    const std::string path = folder.file("airpassengers.txt");
+    std::filesystem::copy_file(std::string(KELVARO_TEST_DATA) + "/airpassengers.txt", path);
+
+    const StreamCapture log(std::clog);
+    const StreamCapture dots(std::cout);
+    forecast_test::QuietSettings s;
+    forecast_test::apply_window_defaults(s);
+    s.maxValues = s.maxDiffs = s.maxDiffs2 = 1;
+    s.minDimension = 1;
+    s.maxDimension = 2;
+    s.maxFreeSeasons = 2;
+    DataAnalyzer a(&s, 12);
+    ASSERT_EQ(a.globalResults.size(), 96u);
+    a.threads = GetParam();
+    a.analyze(path);
+    std::ostringstream report;
+    report.imbue(std::locale::classic());
+    a.report(report);
+
+    const std::string golden = golden_dir + "/airpassengers_few_variants.out";
+    const char* write = std::getenv("KELVARO_WRITE_GOLDEN");
+    if (write && std::string(write) == "1") {
+        std::ofstream(golden, std::ios::binary) << report.str();
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+    expect_same_text(read_file(golden), report.str(), "airpassengers_few_variants.out");
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, AnalysisGolden, ::testing::Values(1u, 5u, 12u), thread_count_name);
+INSTANTIATE_TEST_SUITE_P(Threads, WholeReportGolden, ::testing::Values(1u, 5u, 12u), thread_count_name);
 INSTANTIATE_TEST_SUITE_P(Threads, PhasedAnalysisGolden, ::testing::Values(1u, 5u, 12u), thread_count_name);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -567,6 +569,112 @@ TEST(SerieReport, OneRecordPerEntryInListOrderDescriptionsPreparingTheirVariants
     list.report(out);
     EXPECT_EQ(out.str(), "validation error: 0.5, testing error: 0.25, table table of table\n"
                          "validation error: -1, testing error: -1, unready\n");
+}
+
+namespace
+{
+
+// What variants share and change as they are described, as a component
+// predictor that a description prepares: the records show the order.
+struct SharedPart {
+    int described = 0;
+};
+
+class SharingPredictor : public Predictor
+{
+  public:
+    SharingPredictor(std::string name, SharedPart& part, bool fails)
+        : name(std::move(name)), part(part), fails(fails)
+    {
+    }
+
+    std::string getName() override { return name; }
+    std::string description() override { return " #" + std::to_string(++part.described); }
+    void getReady() override
+    {
+        ++part.described;
+        if (fails)
+            throw std::runtime_error("cannot be prepared");
+    }
+    double doPredict(unsigned) override { return 0.0; }
+
+    std::string name;
+    SharedPart& part;
+    bool fails;
+};
+
+// Every seventh entry cannot be prepared.
+struct SharingList {
+    explicit SharingList(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            list.addPredictor(yasper::make_ptr<SharingPredictor>("v" + std::to_string(i), part, i % 7 == 6),
+                              "");
+            list.variantResults.back().validationError = static_cast<double>(i) / 8;
+        }
+    }
+    // One count per preparation and per description, in list order.
+    std::string expected() const
+    {
+        int described = 0;
+        std::string text;
+        for (std::size_t i = 0; i < list.variantResults.size(); ++i) {
+            std::ostringstream record;
+            record << "validation error: " << static_cast<double>(i) / 8 << ", testing error: -1, v" << i;
+            ++described;
+            if (i % 7 != 6)
+                record << " #" << ++described;
+            text += record.str() + "\n";
+        }
+        return text;
+    }
+
+    RecordingSettings settings;
+    SerieAnalyzer list{&settings};
+    SharedPart part;
+    std::thread::id thread = std::this_thread::get_id();
+};
+
+} // namespace
+
+// The window turns its event loop in the progress call: once per record,
+// in order, on the calling thread, and the records keep the order in which
+// one description prepares what the next one reads.
+TEST(SerieReport, ProgressAfterEveryRecordOnTheCallingThread)
+{
+    SharingList s(150);
+    std::ostringstream out;
+    std::vector<std::pair<std::size_t, std::size_t>> calls;
+    s.list.report(out, [&](std::size_t done, std::size_t entries) {
+        calls.emplace_back(done, entries);
+        EXPECT_EQ(std::this_thread::get_id(), s.thread);
+    });
+    ASSERT_EQ(calls.size(), 150u);
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        EXPECT_EQ(calls[i], std::make_pair(i + 1, std::size_t(150)));
+    EXPECT_EQ(out.str(), s.expected());
+
+    // Without a progress call the records are the same.
+    SharingList quiet(150);
+    std::ostringstream plain;
+    quiet.list.report(plain);
+    EXPECT_EQ(plain.str(), out.str());
+}
+
+// The errors are written in the number format the stream was given, as
+// the window's saved report gives it a decimal point.
+TEST(SerieReport, ErrorsInTheStreamsNumberFormat)
+{
+    RecordingSettings settings;
+    SerieAnalyzer list(&settings);
+    list.addPredictor(table_predictor("t", {}), "t");
+    list.variantResults[0].validationError = 1.0 / 3;
+    list.variantResults[0].testingError = 2.5;
+    std::ostringstream out;
+    out << decimal_point(',');
+    out.precision(3);
+    list.report(out);
+    EXPECT_EQ(out.str(), "validation error: 0,333, testing error: 2,5, t\n");
 }
 
 TEST_F(AnalysisRoad, ReportIntoAStreamThatFailedIsLogged)

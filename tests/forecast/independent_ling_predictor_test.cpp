@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forecast/learned_rulebase_memo.h"
 #include "forecast/linguistic_predictor.h"
 #include "forecast/predictor_variable.h"
 #include "forecast/serie.h"
@@ -113,7 +114,7 @@ TEST(IndependentLing, OutputsAndNames)
     }
 }
 
-TEST(IndependentLing, DescriptionRelearnsEveryCachedHorizon)
+TEST(IndependentLing, DescriptionOfEveryCachedHorizonAsAFreshLinguisticPredictorGivesIt)
 {
     auto p = make(false, 1, ten);
     EXPECT_EQ(p->getDescription(), "Independent Linguistic[]");
@@ -139,6 +140,60 @@ TEST(IndependentLing, DescriptionRelearnsEveryCachedHorizon)
 
     p->setValues(ten);
     EXPECT_EQ(p->getDescription(), "Independent Linguistic[]");
+}
+
+// What fresh linguistic predictors over the values say of the first
+// `horizons` horizons.
+std::string fresh_description(bool difference, const doubleVector& values, unsigned horizons)
+{
+    auto p = make(difference, 2, values);
+    std::string text = "Independent Linguistic[";
+    for (unsigned a = 0; a < horizons; ++a)
+        text += wexal::LinguisticPredictor(values, value_inputs(2), p->getOutputVariable(a)).getDescription();
+    return text + "]";
+}
+
+// A report describes one component predictor once per variant built on it:
+// the rule bases its forecasts learned are not learned again, also when
+// there are more horizons than the thread's memo of learned rule bases
+// remembers, and a horizon whose values changed since is learned once.
+TEST(IndependentLing, ADescriptionLearnsNothingTheForecastsLearned)
+{
+    doubleVector values(60);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 10.0 + 0.5 * static_cast<double>(i) + 3.0 * std::sin(1.3 * static_cast<double>(i)) +
+                    0.1 * static_cast<double>(i * i % 11);
+    const unsigned horizons = static_cast<unsigned>(wexal::remembered_rulebases) + 5;
+    for (bool difference : {false, true}) {
+        auto p = make(difference, 2, values);
+        p->predict(horizons - 1);
+        wexal::forget_learned_rulebases();
+        const std::size_t before = wexal::rulebases_learned_here();
+        const std::string text = p->getDescription();
+        std::string appended = "x";
+        p->appendPreparedDescription(appended);
+        EXPECT_EQ(appended, "x" + text) << difference;
+        EXPECT_EQ(wexal::rulebases_learned_here(), before) << difference;
+        EXPECT_EQ(text, fresh_description(difference, values, horizons)) << difference;
+
+        // A single value set keeps the forecasts, not what they learned.
+        doubleVector changed = values;
+        changed[0] += 1.0;
+        p->setValue(0, changed[0]);
+        ASSERT_EQ(p->end(), values.size() + horizons) << difference;
+        const std::size_t unchanged = wexal::rulebases_learned_here();
+        const std::string again = p->getDescription();
+        EXPECT_EQ(wexal::rulebases_learned_here() - unchanged, horizons) << difference;
+        EXPECT_EQ(p->getDescription(), again) << difference;
+        EXPECT_EQ(wexal::rulebases_learned_here() - unchanged, horizons) << difference;
+        EXPECT_EQ(again, fresh_description(difference, changed, horizons)) << difference;
+        EXPECT_NE(again, text) << difference;
+
+        // New values keep only what their own forecasts learn.
+        p->setValues(values);
+        p->predict(1);
+        EXPECT_EQ(p->getDescription(), fresh_description(difference, values, 2)) << difference;
+    }
 }
 
 TEST(IndependentLing, AHorizonWithoutLearningRowsFailsClearlyAndKeepsTheEarlierForecasts)

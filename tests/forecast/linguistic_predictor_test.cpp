@@ -147,6 +147,37 @@ TEST(LinguisticPredictor, DescriptionCountsAndListsTheRules)
     EXPECT_NE(rb.getRules(), "");
 }
 
+// A report describes a component predictor once per variant built on it;
+// the description made first serves until the rule base is learned anew,
+// also by a copy or an assignment.
+TEST(LinguisticPredictor, TheDescriptionFollowsEveryNewRuleBase)
+{
+    doubleVector other(8);
+    const double c[] = {10, 4, 9, 2, 8, 3, 7, 1};
+    for (std::size_t i = 0; i < 8; ++i)
+        other[i] = c[i];
+    const auto fresh = [](const doubleVector& values) {
+        return LinguisticPredictor(values, value_inputs(2), next_difference()).getDescription();
+    };
+    ASSERT_NE(fresh(eight), fresh(other));
+
+    LinguisticPredictor p(eight, value_inputs(2), next_difference());
+    EXPECT_EQ(p.getDescription(), fresh(eight));
+    EXPECT_EQ(p.getDescription(), fresh(eight));
+    p.setValues(other);
+    std::string appended = "x";
+    p.appendPreparedDescription(appended);
+    EXPECT_EQ(appended, "x" + fresh(other));
+    EXPECT_EQ(p.getDescription(), fresh(other));
+
+    LinguisticPredictor q(eight, value_inputs(2), next_difference());
+    EXPECT_EQ(q.getDescription(), fresh(eight));
+    q = p;
+    EXPECT_EQ(q.getDescription(), fresh(other));
+    const LinguisticPredictor copy(q);
+    EXPECT_EQ(LinguisticPredictor(copy).getDescription(), fresh(other));
+}
+
 TEST(LinguisticPredictor, LearningFailuresPassOnAndLeaveItUnprepared)
 {
     struct Case {

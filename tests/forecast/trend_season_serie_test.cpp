@@ -302,6 +302,23 @@ TEST(TrendSeasonSerie, DescriptionAsksDecomposerSeasonTrendInThisOrder)
     EXPECT_EQ(*log, std::vector<std::string>({"decomposer", "season", "trend"}));
 }
 
+// A report appends every variant's description to one buffer.
+TEST(TrendSeasonSerie, AnAppendedDescriptionIsTheDescriptionAskedInTheSameOrder)
+{
+    Log log(new std::vector<std::string>);
+    yasper::ptr<ConstantTrend> trend = yasper::make_ptr<ConstantTrend>(1.0, log);
+    TrendSeasonSerie variant(trend, yasper::make_ptr<FixedSeason>(0.0, log),
+                             yasper::make_ptr<RecordingAdditive>(log));
+    variant.setValues(doubleVector(24) + 1.0);
+    std::string text = "before ";
+    variant.appendPreparedDescription(text);
+    EXPECT_EQ(text, "before TrendSeason[Trend: constant, Season: Stationary[Free Seasons: 1], "
+                    "Decomposition: Additive]");
+    EXPECT_EQ(*log, std::vector<std::string>({"decomposer", "season", "trend"}));
+    EXPECT_EQ(trend->readyCalls, 1);
+    EXPECT_EQ(variant.getDescription(), text.substr(7));
+}
+
 TEST(TrendSeasonSerie, GetTrendPreparesOnTheCurrentValues)
 {
     yasper::ptr<ConstantTrend> trend = yasper::make_ptr<ConstantTrend>(1.0);
