@@ -126,3 +126,19 @@ std::string BatchStatusText(const BatchSummary& s)
     return text + (n == 0 ? "; " + s.statsPath + " holds no line."
                           : "; their statistics are in " + s.statsPath + ".");
 }
+
+std::string BatchFileText(std::size_t index, std::size_t count, const std::string& file)
+{
+    return "Batch, file " + std::to_string(index) + " of " + std::to_string(count) + ": analysing " + file +
+           ".";
+}
+
+std::string ReportStatusText(const ReportState& r, bool stopping, bool closing)
+{
+    const std::string written = std::to_string(r.done) + " of " + std::to_string(r.entries) + " entries";
+    if (closing || stopping)
+        return std::string(closing ? "Closing" : "Stopping") + ": the batch ends once the report of " +
+               r.file + " is written (" + written + ").";
+    return "Writing the report of " + r.file + ": " + written + " (file " + std::to_string(r.index) + " of " +
+           std::to_string(r.count) + ").";
+}

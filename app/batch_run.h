@@ -55,3 +55,23 @@ std::string BatchClosingText(const BatchSummary& s);
 // The status line that ends every batch: how it ended, the files analysed
 // and where their statistics are.
 std::string BatchStatusText(const BatchSummary& s);
+
+// The status line while the batch analyses file `index` (from 1) of
+// `count`: "Batch, file 2 of 3: analysing b.txt."
+std::string BatchFileText(std::size_t index, std::size_t count, const std::string& file);
+
+// Where the batch's report of a file stands.
+struct ReportState {
+    std::string file;      // empty while no report is being written
+    std::size_t index = 0; // the file's place in the batch, from 1
+    std::size_t count = 0; // the files of the batch
+    std::size_t done = 0;  // the entries written
+    std::size_t entries = 0;
+};
+
+// The status line while a report is written: "Writing the report of b.txt:
+// 12000 of 25760 entries (file 2 of 3)."; once a Stop or a close was asked
+// for, which the batch takes after the report, "Stopping: the batch ends
+// once the report of b.txt is written (12000 of 25760 entries)." or
+// "Closing: ..." alike.
+std::string ReportStatusText(const ReportState& r, bool stopping, bool closing);

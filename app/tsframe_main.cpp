@@ -122,7 +122,9 @@ void TSFrameMain::QuitProc()
     if (ComputationRunning(*this)) {
         RequestStop();
         closeAfterRun = true;
-        SetStatusText("Closing: the run stops after the variants in progress.");
+        SetStatusText(batchReport.file.empty()
+                          ? wxString("Closing: the run stops after the variants in progress.")
+                          : wxString::FromUTF8(ReportStatusText(batchReport, true, true)));
         return;
     }
     if (wxTheApp)

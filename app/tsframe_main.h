@@ -11,6 +11,7 @@
 #include <wx/stopwatch.h>
 #include <wx/string.h>
 
+#include "app/batch_run.h"
 #include "app/dialog_end_hook.h"
 #include "app/drawn_record.h"
 #include "app/gui_settings.h"
@@ -198,6 +199,8 @@ class TSFrameMain : public TSFrame
     RunProgress progress;
     // The saved name, or the file in progress during a batch.
     std::string fileName;
+    // The batch's report in progress; its file is empty when none is.
+    ReportState batchReport;
     // What the last redraw put on the chart.
     DrawnRecord drawn;
     // The progress labels' designed sizes: the count's and the time's.

@@ -47,12 +47,42 @@ void TSFrameMain::BatchProcess()
     startComputation();
     for (const std::string& f : names) {
         fileName = f;
+        // The progress and its estimate are the file's own.
+        ClearProgress();
+        stopWatch.Start(0);
+        progress.restart(0);
+        SetStatusText(wxString::FromUTF8(BatchFileText(summary.done + 1, names.size(), f)));
         auto fresh = [this]() -> wexal::DataAnalyzer& {
             analyzer.reset();
             analyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
             return *analyzer;
         };
-        if (AnalyseBatchFile(fresh, f, stats, std::clog, summary.failures))
+        batchReport = ReportState{"", summary.done + 1, names.size(), 0, 0};
+        const auto reportProgress = [this, &f](std::size_t done, std::size_t entries) {
+            const bool first = batchReport.file.empty();
+            if (first) {
+                // The report's progress and estimate are its own too.
+                batchReport.file = f;
+                stopWatch.Start(0);
+                progress.restart(0);
+            }
+            batchReport.done = done;
+            batchReport.entries = entries;
+            const long now = stopWatch.Time();
+            // Its first record says at once what the batch does now.
+            if (progress.variantDone(now, static_cast<int>(done) - 1, static_cast<int>(entries)) || first) {
+                ShowProgress(static_cast<int>(done) - 1, static_cast<int>(entries), now, false);
+                SetStatusText(
+                    wxString::FromUTF8(ReportStatusText(batchReport, StopRequested(), closeAfterRun)));
+                Update();
+            }
+            // The window stays alive: a Stop or a close is taken at once,
+            // and the batch ends after this report.
+            runSettings->watchGUI();
+        };
+        const bool analysed = AnalyseBatchFile(fresh, f, stats, std::clog, summary.failures, reportProgress);
+        batchReport = ReportState();
+        if (analysed)
             summary.analysed.push_back(f);
         ++summary.done;
         summary.lastFile = f;

@@ -115,6 +115,10 @@ void redraw(TSFrameMain& f, bool selected)
 {
     if (!f.analyzer || f.analyzer->analysedSeries.empty())
         return;
+    // The batch's report reads the variants between its turns of the event
+    // loop: a redraw would refit them under it.
+    if (!f.batchReport.file.empty())
+        return;
     // The choice is read once, before anything is drawn.
     wexal::SerieInfo& serie = f.analyzer->analysedSeries.front();
     const int count = static_cast<int>(serie.variantResults.size());

@@ -63,8 +63,11 @@ wxString compute_end_status(TSFrameMain& f, bool stopped)
 void TSFrameMain::Compute()
 {
     if (ComputationRunning(*this)) {
-        // The run ends after the variant in progress.
+        // The run ends after the variant in progress, a batch's report is
+        // written to its end first.
         RequestStop();
+        if (!batchReport.file.empty())
+            SetStatusText(wxString::FromUTF8(ReportStatusText(batchReport, true, closeAfterRun)));
         return;
     }
     LoadSettings();

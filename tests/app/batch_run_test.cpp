@@ -356,3 +356,22 @@ TEST(BatchRun, TheReportTellsItsProgress)
         ++records;
     EXPECT_EQ(records, variants);
 }
+
+TEST(BatchRun, TheStatusLineNamesTheFileInProgressAndWhatTheBatchDoesWithIt)
+{
+    EXPECT_EQ(BatchFileText(2, 3, "b.txt"), "Batch, file 2 of 3: analysing b.txt.");
+    const ReportState r{"b.txt", 2, 3, 12000, 25760};
+    const struct {
+        bool stopping, closing;
+        std::string text;
+    } cases[] = {
+        {false, false, "Writing the report of b.txt: 12000 of 25760 entries (file 2 of 3)."},
+        {true, false,
+         "Stopping: the batch ends once the report of b.txt is written (12000 of 25760 entries)."},
+        {true, true, "Closing: the batch ends once the report of b.txt is written (12000 of 25760 entries)."},
+        {false, true,
+         "Closing: the batch ends once the report of b.txt is written (12000 of 25760 entries)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportStatusText(r, c.stopping, c.closing), c.text) << c.stopping << c.closing;
+}

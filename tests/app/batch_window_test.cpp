@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/stattext.h>
 
 #include <functional>
 #include <streambuf>
@@ -24,13 +25,17 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// A log that runs an action once, when a given text has been written to it.
+// A log that runs each action once, when its text has been written to it.
 class TriggerLog : public std::stringbuf
 {
   public:
     TriggerLog(std::string trigger, std::function<void()> action)
-        : m_trigger(std::move(trigger)), m_action(std::move(action))
     {
+        Add(std::move(trigger), std::move(action));
+    }
+    void Add(std::string trigger, std::function<void()> action)
+    {
+        m_triggers.push_back({std::move(trigger), std::move(action)});
     }
 
   protected:
@@ -53,16 +58,20 @@ class TriggerLog : public std::stringbuf
     }
 
   private:
+    struct Trigger {
+        std::string text;
+        std::function<void()> action;
+    };
     void Check()
     {
-        if (m_action && str().find(m_trigger) != std::string::npos) {
-            auto action = std::move(m_action);
-            m_action = nullptr;
-            action();
-        }
+        for (Trigger& t : m_triggers)
+            if (t.action && str().find(t.text) != std::string::npos) {
+                auto action = std::move(t.action);
+                t.action = nullptr;
+                action();
+            }
     }
-    std::string m_trigger;
-    std::function<void()> m_action;
+    std::vector<Trigger> m_triggers;
 };
 
 class BatchWindowTest : public MainFrameTest
@@ -192,6 +201,113 @@ TEST_F(BatchWindowTest, StopDuringTheSecondOfThreeFilesEndsTheBatchAfterIt)
         EXPECT_EQ(Label(), "Compute");
         EXPECT_FALSE(frame->StopRequested());
     }
+}
+
+TEST_F(BatchWindowTest, AStopOrACloseDuringAReportIsTakenAtOnceAndTheBatchEndsAfterThatReport)
+{
+    const std::string first = SeriesFile("first.txt", "First", 144);
+    const std::string second = SeriesFile("second.txt", "Second", 120);
+    const std::string third = SeriesFile("third.txt", "Third", 96);
+    const struct {
+        const char* what;
+        bool close;
+        std::string word;
+    } cases[] = {
+        {"a Stop", false, "Stopping: the batch ends once the report of second.txt is written (1 of "},
+        {"a close", true, "Closing: the batch ends once the report of second.txt is written (1 of "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->closeAfterRun = false;
+        // The second file's progress counts from its own start.
+        wxStopWatch batch;
+        long firstEnded = -1, secondAnalysisAt = -1, sinceSecondAnalysis = -1, secondReportAt = -1,
+             sinceSecond = -1;
+        std::string writing, asked, label;
+        // The first file's best forecast is its last word in the log.
+        TriggerLog trigger("First: ", [&] { firstEnded = batch.Time(); });
+        trigger.Add("serie name: Second", [&] {
+            // The second file's analysis's first turn of the event loop.
+            frame->CallAfter([&] {
+                secondAnalysisAt = frame->stopWatch.Time();
+                sinceSecondAnalysis = batch.Time() - firstEnded;
+            });
+        });
+        // Its best variant's file is written right before its report: the
+        // report's first turn of the event loop runs what is queued now.
+        trigger.Add("writing resluts to file: second.txt", [&] {
+            frame->CallAfter([&] {
+                secondReportAt = frame->stopWatch.Time();
+                sinceSecond = batch.Time() - firstEnded;
+                writing = Status();
+                label = frame->StaticText9->GetLabel().utf8_string();
+                if (c.close) {
+                    auto* close = new wxCloseEvent(wxEVT_CLOSE_WINDOW, frame->GetId());
+                    close->SetEventObject(frame);
+                    close->SetCanVeto(true);
+                    frame->GetEventHandler()->QueueEvent(close);
+                } else {
+                    QueueClick(frame->Button5);
+                }
+                frame->CallAfter([&] { asked = Status(); });
+            });
+        });
+        std::streambuf* before = std::clog.rdbuf(&trigger);
+        files.queue.push_back({first, second, third});
+        frame->BatchProcess();
+        std::clog.rdbuf(before);
+
+        EXPECT_EQ(writing.rfind("Writing the report of second.txt: 1 of ", 0), 0u) << writing;
+        EXPECT_NE(writing.find(" entries (file 2 of 3)."), std::string::npos) << writing;
+        EXPECT_EQ(label.rfind("1/", 0), 0u) << label;
+        EXPECT_EQ(asked.rfind(c.word, 0), 0u) << asked;
+        // The frame's watch restarted with the file, and again with its
+        // report; the batch's had run through the first file.
+        EXPECT_GE(firstEnded, 0);
+        ASSERT_GE(secondAnalysisAt, 0);
+        EXPECT_LE(secondAnalysisAt, sinceSecondAnalysis);
+        EXPECT_LE(secondReportAt, sinceSecond);
+        // The report was written whole, and the batch ended after it.
+        const std::string report = ReadFile(folder.file("second.txt.out"));
+        EXPECT_EQ(report.find("validation error: -1,"), std::string::npos);
+        EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 2u);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("third.txt_best.txt")));
+        EXPECT_EQ(Label(), "Compute");
+        if (!c.close)
+            EXPECT_EQ(Status().rfind("The batch was stopped after file 2 of 3 (second.txt): 1 file was not "
+                                     "analysed.",
+                                     0),
+                      0u)
+                << Status();
+        else
+            EXPECT_TRUE(frame->closeAfterRun);
+    }
+    frame->closeAfterRun = false;
+}
+
+TEST_F(BatchWindowTest, AViewChangeDuringAReportLeavesTheReportAsItIs)
+{
+    const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
+    files.queue.push_back({air});
+    frame->BatchProcess();
+    const std::string reference = ReadFile(folder.file("air.txt.out"));
+    ASSERT_FALSE(reference.empty());
+
+    // The redraw would refit the variants the report reads.
+    bool redrawn = false;
+    TriggerLog trigger("writing resluts to file: air.txt", [&] {
+        frame->CallAfter([&] {
+            frame->SpinCtrl1->SetValue(5);
+            frame->DisplaySetChange();
+            redrawn = true;
+        });
+    });
+    std::streambuf* before = std::clog.rdbuf(&trigger);
+    files.queue.push_back({air});
+    frame->BatchProcess();
+    std::clog.rdbuf(before);
+    ASSERT_TRUE(redrawn);
+    EXPECT_TRUE(ReadFile(folder.file("air.txt.out")) == reference);
 }
 
 TEST_F(BatchWindowTest, ACleanBatchEndsWithAStatusLineAndAStoppedOneSaysSoInItsMessage)
