@@ -92,8 +92,10 @@ class TSFrameMain : public TSFrame
     void endComputation();
     void Recompute();
     void setGauge(int i, int n);
-    // The gauge and the labels after variant i of n, at now ms of the run.
-    void ShowProgress(int i, int n, long now, bool repaint = true);
+    // The gauge and the labels after variant i of n, at now ms of the run;
+    // repainted at once unless a label grew (the toolkit paints it once it
+    // has its size). Returns whether a label grew.
+    bool ShowProgress(int i, int n, long now, bool repaint = true);
     // After a Stop: the labels show the variants computed, as the status
     // line counts them, or all of them when the Stop came once every variant
     // was judged. True when the Stop cut the analysis short.

@@ -71,10 +71,12 @@ void TSFrameMain::BatchProcess()
             const long now = stopWatch.Time();
             // Its first record says at once what the batch does now.
             if (progress.variantDone(now, static_cast<int>(done) - 1, static_cast<int>(entries)) || first) {
-                ShowProgress(static_cast<int>(done) - 1, static_cast<int>(entries), now, false);
+                const bool grew =
+                    ShowProgress(static_cast<int>(done) - 1, static_cast<int>(entries), now, false);
                 SetStatusText(
                     wxString::FromUTF8(ReportStatusText(batchReport, StopRequested(), closeAfterRun)));
-                Update();
+                if (!grew)
+                    Update();
             }
             // The window stays alive: a Stop or a close is taken at once,
             // and the batch ends after this report.

@@ -25,24 +25,36 @@ namespace
 // While a run counts it keeps the widest of its texts, so that the row does
 // not jump; otherwise it is as wide as its text, and no narrower than
 // designed, so that the window's least size follows what the labels say.
-void show_whole(TSFrameMain& f, wxStaticText* label, const wxString& text)
+// A run's label may take at once the width of the widest text it will show,
+// so that it does not grow as it counts: the toolkit applies a new size
+// only at its next layout, and a paint before that cuts the new text.
+// Returns whether the label's size changed.
+bool show_whole(TSFrameMain& f, wxStaticText* label, const wxString& text,
+                const wxString& widest = wxString())
 {
-    label->SetLabel(text);
-    // The toolkit's best size is never below the least size set: the text
+    // The toolkit's best size is never below the least size set: a text
     // is measured against the designed one.
     const wxSize now = label->GetMinSize(), designed = f.ProgressLabelSize(label);
     label->SetMinSize(designed);
-    label->InvalidateBestSize();
-    wxSize least = label->GetBestSize();
-    least.IncTo(designed);
-    if (ComputationRunning(f))
+    const auto measured = [label](const wxString& shown) {
+        label->SetLabel(shown);
+        label->InvalidateBestSize();
+        return label->GetBestSize();
+    };
+    wxSize least = designed;
+    if (ComputationRunning(f)) {
         least.IncTo(now);
+        if (!widest.empty())
+            least.IncTo(measured(widest));
+    }
+    least.IncTo(measured(text));
     label->SetMinSize(least);
     if (least == now)
-        return;
+        return false;
     label->GetParent()->Layout();
     // The settings page is as wide as its labels: the window keeps it whole.
     f.FitLeastSize();
+    return true;
 }
 
 // What the status line says once a run has ended; after a Stop that cut it
@@ -197,15 +209,21 @@ bool TSFrameMain::ShowStoppedCount()
     return cut;
 }
 
-void TSFrameMain::ShowProgress(int i, int n, long now, bool repaint)
+bool TSFrameMain::ShowProgress(int i, int n, long now, bool repaint)
 {
     Gauge1->SetRange(n);
     // A stopped run with no variant computed shows 0 of n.
     Gauge1->SetValue(std::max(i, 0));
     const ProgressLine line = progress_line(i, n, now, sysinfo::resident_set_size());
-    show_whole(*this, StaticText9, wxString::FromUTF8(line.count));
-    show_whole(*this, StaticText12, wxString::FromUTF8(line.time));
-    if (repaint)
+    // The count's widest text is its last, "n/n".
+    const wxString widest = wxString::FromUTF8(progress_line(n - 1, n, 0, 0).count);
+    const bool count = show_whole(*this, StaticText9, wxString::FromUTF8(line.count), widest);
+    const bool time = show_whole(*this, StaticText12, wxString::FromUTF8(line.time));
+    // A label that has just grown is painted by the toolkit once it has
+    // its new size; a paint now would cut its text.
+    const bool grew = count || time;
+    if (repaint && !grew)
         Update();
     progress.shown();
+    return grew;
 }

@@ -367,6 +367,27 @@ TEST_F(FrameTest, TheProgressLabelsShowTheirWholeTextAfterARelayout)
     }
 }
 
+TEST_F(FrameTest, WhileARunCountsTheCountLabelIsAsWideAsItsLastTextFromItsFirstReport)
+{
+    // A label that grows as it counts is painted cut at each new digit,
+    // before the toolkit has given it its new size.
+    wxStaticText* count = frame->StaticText9;
+    frame->startComputation();
+    frame->ShowProgress(0, 38400, 0);
+    EXPECT_EQ(count->GetLabel(), "1/38400");
+    const wxSize first = count->GetMinSize();
+    EXPECT_GE(first.x, count->GetTextExtent("38400/38400").x);
+    for (int i : {9, 99, 999, 9999, 38399}) {
+        frame->ShowProgress(i, 38400, 0);
+        EXPECT_EQ(count->GetMinSize(), first) << count->GetLabel();
+    }
+    // Once the run has ended the label is as wide as its words.
+    frame->endComputation();
+    EXPECT_EQ(count->GetLabel(), "38400/38400");
+    frame->ShowProgress(0, 8, 0);
+    EXPECT_LT(count->GetMinSize().x, first.x);
+}
+
 TEST_F(FrameTest, RunningStateShowsOnTheButton)
 {
     frame->TakeRunSettings();
