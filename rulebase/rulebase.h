@@ -340,6 +340,9 @@ class CRuleBase
     //   that single precision does not read back as valid (each is written
     //   with six digits, or where those would not read back, as the single
     //   precision value in nine).
+    // One base is written as the format has it and refused on reading: a
+    // base without rules, whose "NumberOfRules=0" the reader takes for a
+    // damaged file.
     int savetofile(char* path);
     // Writes the base to f and closes it: 0, or -1 when a write failed. A
     // base that savetofile refuses throws the same, f closed and written to

@@ -5,34 +5,18 @@
 #include <vector>
 
 #include "app/run_settings_text.h"
+#include "tests/forecast/window_defaults.h"
 
 namespace
 {
 
-class Record : public wexal::Settings
-{
-  public:
-    void setGauge(int, int) override {}
-    void watchGUI() override {}
-};
+using Record = forecast_test::QuietSettings;
 
 // The window's starting values.
 Record Defaults()
 {
     Record s;
-    s.nVisible = 3;
-    s.nValidation = 18;
-    s.nPrediction = 18;
-    s.baseWidth = 12;
-    s.useLing = s.useIndepLing = s.useValues = s.useDiffs = s.useDiffs2 = true;
-    s.maxValues = s.maxDiffs = s.maxDiffs2 = 4;
-    s.minDimension = 2;
-    s.maxDimension = 5;
-    s.seasonSize = 12;
-    s.minFreeSeasons = 1;
-    s.maxFreeSeasons = 4;
-    s.useAdditive = s.useMultiplicative = true;
-    s.showTrendCycle = true;
+    forecast_test::apply_window_defaults(s);
     return s;
 }
 
