@@ -49,8 +49,10 @@ class TSFrameMain : public TSFrame
     // the start of a batch; the results of the run before go with the copy
     // they were computed with.
     void TakeRunSettings();
-    // What the results on screen were computed with: the run's copy while an
-    // analyser holds them (or runs), else the controls' record.
+    // What the results on screen were computed with: the copy of the run
+    // that drew them, kept while the chart shows them (after a batch too),
+    // else the run's copy while an analyser holds results, else the
+    // controls' record.
     const wexal::Settings& ResultSettings() const;
     // The run in progress ends after its variants in progress (a batch after
     // its file in progress).
@@ -186,7 +188,10 @@ class TSFrameMain : public TSFrame
     // The settings of the run in progress or last done, which its analyser
     // reads and its results are drawn, described and saved with; none before
     // the first run. It outlives the analyser that points to it.
-    std::unique_ptr<GUISettings> runSettings;
+    std::shared_ptr<GUISettings> runSettings;
+    // The run settings of the results the chart shows, from the Compute
+    // that drew them until Open; a batch draws nothing and leaves them.
+    std::shared_ptr<const GUISettings> drawnSettings;
     // The analyser of the last computation or batch; none at start.
     std::unique_ptr<wexal::DataAnalyzer> analyzer;
     // What the status line said last of the run settings changed since.

@@ -112,6 +112,7 @@ void TSFrameMain::Compute()
 
     // The chart must not keep the previous curves as if they were this
     // run's result: only the series stays, and the user is told why.
+    drawnSettings = runSettings;
     if (currentSerieValues)
         ShowSerieAlone(*currentSerieValues);
     else
@@ -184,6 +185,7 @@ void TSFrameMain::Recompute()
         return;
     analyzer->serieValues = *currentSerieValues;
     analyzer->analyze("");
+    drawnSettings = runSettings;
     UpdateGraph();
 }
 

@@ -49,6 +49,7 @@ void TSFrameMain::OpenFile()
     if (ReadingAsked(reading) && !AskToGoOn(this, wxString::FromUTF8(OpenInPartQuestion(file, reading))))
         return;
     analyzer.reset();
+    drawnSettings.reset();
     SetStatusText(wxEmptyString);
     ClearProgress();
     DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));

@@ -71,6 +71,8 @@ void TSFrameMain::TakeRunSettings()
 
 const wexal::Settings& TSFrameMain::ResultSettings() const
 {
+    if (drawnSettings)
+        return *drawnSettings;
     if (analyzer && runSettings)
         return *runSettings;
     return *settings;
@@ -90,8 +92,11 @@ void TSFrameMain::RunSettingChanged(wxCommandEvent& event)
     LoadSettings();
     // Without results on screen or a run in progress there is nothing that
     // another value would contradict.
-    const std::string text =
-        analyzer && runSettings ? PendingSettingsText(ChangedRunSettings(*runSettings, *settings)) : "";
+    const GUISettings* shown = running && runSettings ? runSettings.get()
+                               : drawnSettings        ? drawnSettings.get()
+                               : analyzer             ? runSettings.get()
+                                                      : nullptr;
+    const std::string text = shown ? PendingSettingsText(ChangedRunSettings(*shown, *settings)) : "";
     if (text.empty()) {
         ClearStatusIf(pendingSettingsStatus);
         pendingSettingsStatus.clear();

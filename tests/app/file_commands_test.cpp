@@ -464,6 +464,37 @@ TEST_F(FileCommandsTest, ARunsResultsKeepTheSettingsTheyWereComputedWith)
     EXPECT_NE(saved("next"), reference);
 }
 
+TEST_F(FileCommandsTest, AfterABatchTheResultsOnTheChartKeepTheSettingsTheyWereComputedWith)
+{
+    // A batch draws nothing: the chart keeps the Compute's results, whose
+    // grid has that Compute's season size, whatever the batch ran with.
+    OpenAndCompute(false);
+    const auto columnsOfCurve1 = [&] {
+        plot->SetActiveIndex(1, true);
+        wx_test::Yield();
+        const int columns = frame->Grid1->GetNumberCols();
+        plot->SetActiveIndex(-1, true);
+        return columns;
+    };
+    ASSERT_EQ(columnsOfCurve1(), 12);
+    frame->SpinCtrl20->SetValue(7);
+    files.queue.push_back({SeriesFile("batch.txt", "Batch", 96)});
+    frame->BatchProcess();
+    ASSERT_FALSE(frame->analyzer);
+    ASSERT_GT(plot->GetCurveCount(), 1);
+    EXPECT_EQ(columnsOfCurve1(), 12);
+
+    // A run setting changed now is compared with the results on screen.
+    ChangeRunSetting(frame->SpinCtrl14, 40);
+    EXPECT_EQ(Status(), "Validation set 40 and Season size 7 take effect at the next Compute.");
+
+    // A new series has no results: its grid follows the controls.
+    Open(SeriesFile("short.txt", "Short", 25));
+    EXPECT_EQ(frame->Grid1->GetNumberCols(), 7);
+    ChangeRunSetting(frame->SpinCtrl14, 30);
+    EXPECT_EQ(Status(), "");
+}
+
 TEST_F(FileCommandsTest, FileCommandsAreRefusedWhileARunIsInProgress)
 {
     OpenAndCompute(false);
