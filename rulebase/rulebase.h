@@ -328,9 +328,10 @@ class CRuleBase
     //   those are written;
     // - settings of a kind without a block ("basic"), or a context that is
     //   no interval of finite width even in all its digits (a bound is
-    //   written with six digits where they read back as a context, and for
-    //   linguistic settings as a symmetric one exactly when it is, else with
-    //   the digits that give the bound back exactly);
+    //   written with six digits where they read back as a context, for
+    //   linguistic settings as a symmetric one exactly when it is, and keep
+    //   every rule cell of the variable reading, such as an "about x" near
+    //   a bound; else with the digits that give the bound back exactly);
     // - samples outside 2 to 100000 in a linguistic block, or samples of a
     //   triang or linc variable other than those its block reads back with,
     //   the samples of the last block before it that sets some (a variable

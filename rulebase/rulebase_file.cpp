@@ -706,15 +706,17 @@ template <class Reads> string numbers_that_read(const double* values, int n, con
 // symmetric one exactly when it is, since that changes their terms), so
 // that files keep the text they always had; else the digits that read back
 // as the very bounds. "" when even those are no context.
-string context_text(double low, double high, bool linguistic)
+// With exact, six digits only where they give the very bounds back.
+string context_text(double low, double high, bool linguistic, bool exact = false)
 {
     double l = 0, h = 0;
     const string six = classic_g(low) + "," + classic_g(high);
-    if (readContext(six.c_str(), l, h) == ContextRead::ok && (!linguistic || (l == -h) == (low == -high)))
+    if (readContext(six.c_str(), l, h) == ContextRead::ok && (!linguistic || (l == -h) == (low == -high)) &&
+        (!exact || (l == low && h == high)))
         return six;
-    const string exact = classic_shortest(low) + "," + classic_shortest(high);
-    if (readContext(exact.c_str(), l, h) == ContextRead::ok)
-        return exact;
+    const string all = classic_shortest(low) + "," + classic_shortest(high);
+    if (readContext(all.c_str(), l, h) == ContextRead::ok)
+        return all;
     return "";
 }
 
@@ -1025,6 +1027,137 @@ void check_base(const CRuleBase& rb)
     }
 }
 
+// The block of variable v; with exact, its context in the digits that give
+// its bounds back exactly.
+string block_text(const CRuleBase& rb, int v, bool exact)
+{
+    const bool antecedent = v >= 0;
+    const string number = std::to_string(antecedent ? v + 1 : -v);
+    string out = string(antecedent ? "AntVariable" : "SucVariable") + number + "\n";
+    out += string(" name=") + rb.getVarName(v) + "\n";
+
+    CSettings* settings = rb.getVarSet(v);
+    const int alias = alias_in_file(rb, settings, v);
+    if (alias != CRuleBase::noVariable) {
+        out += string(" settings=alias(") + rb.getVarName(alias) + ")\n";
+    } else {
+        const string kind = kind_of(settings);
+        out += " settings=" + kind + "\n";
+        out += " context=<" +
+               context_text(rb.getVarContextLow(v), rb.getVarContextHigh(v), kind == "linguistic", exact) +
+               ">\n";
+        if (kind == "linguistic") {
+            auto* linguistic = dynamic_cast<CLinguisticSettings*>(settings);
+            FUZZY_ASSERT(linguistic != nullptr);
+            out += " discretization=" + std::to_string(rb.getVarDisc(v)) + "\n";
+            out += " lingparams=" + base_params_text(*linguistic) + "\n";
+        }
+        if (auto* basic = dynamic_cast<CBasicSettings*>(settings))
+            for (int t = first_written_term(settings, kind); t < basic->m_userTerms.GetSize(); ++t)
+                out += userTermBlock(*basic->m_userTerms[t]);
+    }
+    out += string(antecedent ? "End_AntVariable" : "End_SucVariable") + number + "\n\n";
+    return out;
+}
+
+// The whole file; exact holds, from minVarIndex on, the variables whose
+// context is written in the digits that give it back exactly.
+string file_text(CRuleBase& rb, const std::vector<bool>& exact)
+{
+    const char* inf = CRuleBase::getInfName(rb.m_infMethod);
+    const char* def = CRuleBase::getDefName(rb.m_defuzzMethod);
+    FUZZY_ASSERT(inf[0] != '\0');
+    FUZZY_ASSERT(def[0] != '\0');
+    FUZZY_ASSERT(rb.m_typeOfBase >= 0 && rb.m_typeOfBase < 3);
+
+    string text;
+    if (rb.m_description && rb.m_description[0]) {
+        text += "!COMMENT!\n";
+        text += rb.m_description;
+        text += "\n!END_COMMENT!\n\n";
+    }
+    text += string("TypeOfDescription=") + _BaseNames[rb.m_typeOfBase] + "\n";
+    text += string("InfMethod=") + inf + "\n";
+    text += string("DefuzzMethod=") + def + "\n";
+    text += string("UseFuzzyFilter=") + (rb.m_useFilter ? "true" : "false") + "\n\n";
+    text += "NumberOfAntecedentVariables=" + std::to_string(rb.nAntVar()) + "\n";
+    text += "NumberOfSuccedentVariables=" + std::to_string(rb.nSucVar()) + "\n";
+    text += "NumberOfRules=" + std::to_string(rb.nRules()) + "\n\n";
+    const auto exactAt = [&](int v) { return exact[static_cast<std::size_t>(v - rb.minVarIndex())]; };
+    for (int i = 0; i < rb.nAntVar(); ++i)
+        text += block_text(rb, i, exactAt(i));
+    for (int j = 0; j < rb.nSucVar(); ++j)
+        text += block_text(rb, CRuleBase::sucVarIndex(j), exactAt(CRuleBase::sucVarIndex(j)));
+
+    text += "RULES\n";
+    for (int r = 0; r < rb.nRules(); ++r) {
+        if (!rb.m_active[r])
+            text += '#';
+        for (int i = 0; i < rb.nAntVar(); ++i)
+            text += string(" \"") + rb.getAntExpression(i, r) + "\"";
+        text += " |";
+        for (int j = 0; j < rb.nSucVar(); ++j)
+            text += string(" \"") + rb.getSucExpression(j, r) + "\"";
+        text += '\n';
+    }
+    text += "END_RULES\n";
+    return text;
+}
+
+// The variables whose context six digits would round so that a rule's cell
+// of theirs no longer reads (an "about x" with x between a bound and its
+// rounding): their context is written exactly. The file is read back as
+// the reader reads it, only when six digits round some context, so that
+// every other base keeps the text it always had.
+std::vector<bool> exact_contexts(CRuleBase& rb)
+{
+    const int first = rb.minVarIndex();
+    std::vector<bool> exact(static_cast<std::size_t>(rb.maxVarIndex() - first + 1), false);
+    std::vector<bool> rounds(exact.size(), false);
+    bool any = false;
+    for (int v = first; v <= rb.maxVarIndex(); ++v) {
+        CSettings* settings = rb.getVarSet(v);
+        if (alias_in_file(rb, settings, v) != CRuleBase::noVariable)
+            continue;
+        const bool linguistic = kind_of(settings) == "linguistic";
+        const double low = rb.getVarContextLow(v), high = rb.getVarContextHigh(v);
+        rounds[static_cast<std::size_t>(v - first)] =
+            context_text(low, high, linguistic) != context_text(low, high, linguistic, true);
+        any = any || rounds[static_cast<std::size_t>(v - first)];
+    }
+    // Each round makes at least one more context exact.
+    while (any) {
+        CRuleBase back;
+        try {
+            FileReader(back, file_text(rb, exact)).read();
+            return exact;
+        } catch (ESyntaxRB* e) {
+            const std::unique_ptr<ESyntaxRB> failure(e);
+            any = false;
+            const auto mark = [&](int v) {
+                const int alias = alias_in_file(rb, rb.getVarSet(v), v);
+                const auto at =
+                    static_cast<std::size_t>((alias != CRuleBase::noVariable ? alias : v) - first);
+                if (rounds[at] && !exact[at])
+                    exact[at] = any = true;
+            };
+            for (int r = 0; r < back.nRules(); ++r) {
+                for (int i = 0; i < back.nAntVar(); ++i)
+                    if (e->m_errAnt && e->m_errAnt[r * back.nAntVar() + i])
+                        mark(i);
+                for (int j = 0; j < back.nSucVar(); ++j)
+                    if (e->m_errSuc && e->m_errSuc[r * back.nSucVar() + j])
+                        mark(CRuleBase::sucVarIndex(j));
+            }
+        } catch (ESyntax* e) {
+            // A fault of the base itself, which check_base lets through.
+            delete e;
+            return exact;
+        }
+    }
+    return exact;
+}
+
 } // namespace
 
 namespace
@@ -1150,51 +1283,15 @@ int CRuleBase::savetofile(char* path)
 int CRuleBase::save(std::FILE* f)
 {
     FUZZY_ASSERT(f != nullptr);
+    string text;
     try {
         check_base(*this);
+        text = file_text(*this, exact_contexts(*this));
     } catch (...) {
         std::fclose(f);
         throw;
     }
-    const char* inf = getInfName(m_infMethod);
-    const char* def = getDefName(m_defuzzMethod);
-    FUZZY_ASSERT(inf[0] != '\0');
-    FUZZY_ASSERT(def[0] != '\0');
-    FUZZY_ASSERT(m_typeOfBase >= 0 && m_typeOfBase < 3);
-
-    string head;
-    if (m_description && m_description[0]) {
-        head += "!COMMENT!\n";
-        head += m_description;
-        head += "\n!END_COMMENT!\n\n";
-    }
-    head += string("TypeOfDescription=") + _BaseNames[m_typeOfBase] + "\n";
-    head += string("InfMethod=") + inf + "\n";
-    head += string("DefuzzMethod=") + def + "\n";
-    head += string("UseFuzzyFilter=") + (m_useFilter ? "true" : "false") + "\n\n";
-    head += "NumberOfAntecedentVariables=" + std::to_string(nAntVar()) + "\n";
-    head += "NumberOfSuccedentVariables=" + std::to_string(nSucVar()) + "\n";
-    head += "NumberOfRules=" + std::to_string(nRules()) + "\n\n";
-    bool ok = written(f, head);
-
-    for (int i = 0; i < nAntVar(); ++i)
-        writeFVar(f, 0, i);
-    for (int j = 0; j < nSucVar(); ++j)
-        writeFVar(f, 1, j);
-
-    string rules = "RULES\n";
-    for (int r = 0; r < nRules(); ++r) {
-        if (!m_active[r])
-            rules += '#';
-        for (int i = 0; i < nAntVar(); ++i)
-            rules += string(" \"") + getAntExpression(i, r) + "\"";
-        rules += " |";
-        for (int j = 0; j < nSucVar(); ++j)
-            rules += string(" \"") + getSucExpression(j, r) + "\"";
-        rules += '\n';
-    }
-    rules += "END_RULES\n";
-    ok = written(f, rules) && ok;
+    bool ok = written(f, text);
     ok = !std::ferror(f) && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok ? 0 : -1;
@@ -1202,33 +1299,8 @@ int CRuleBase::save(std::FILE* f)
 
 int CRuleBase::writeFVar(std::FILE* f, int side, int n)
 {
-    const bool antecedent = side == 0;
-    const int v = antecedent ? n : sucVarIndex(n);
+    const int v = side == 0 ? n : sucVarIndex(n);
     check_block(*this, v);
-    const string number = std::to_string(n + 1);
-    string out = string(antecedent ? "AntVariable" : "SucVariable") + number + "\n";
-    out += string(" name=") + getVarName(v) + "\n";
-
-    CSettings* settings = getVarSet(v);
-    const int alias = alias_in_file(*this, settings, v);
-    if (alias != noVariable) {
-        out += string(" settings=alias(") + getVarName(alias) + ")\n";
-    } else {
-        const string kind = kind_of(settings);
-        out += " settings=" + kind + "\n";
-        out += " context=<" + context_text(getVarContextLow(v), getVarContextHigh(v), kind == "linguistic") +
-               ">\n";
-        if (kind == "linguistic") {
-            auto* linguistic = dynamic_cast<CLinguisticSettings*>(settings);
-            FUZZY_ASSERT(linguistic != nullptr);
-            out += " discretization=" + std::to_string(getVarDisc(v)) + "\n";
-            out += " lingparams=" + base_params_text(*linguistic) + "\n";
-        }
-        if (auto* basic = dynamic_cast<CBasicSettings*>(settings))
-            for (int t = first_written_term(settings, kind); t < basic->m_userTerms.GetSize(); ++t)
-                out += userTermBlock(*basic->m_userTerms[t]);
-    }
-    out += string(antecedent ? "End_AntVariable" : "End_SucVariable") + number + "\n\n";
-    written(f, out);
+    written(f, block_text(*this, v, exact_contexts(*this)[static_cast<std::size_t>(v - minVarIndex())]));
     return 0;
 }

@@ -827,6 +827,17 @@ TEST_F(RuleBaseFile, NumbersThatSixDigitsWouldBreakGetTheDigitsThatReadBack)
          },
          "context=<-1,1>"},
         {"base parameters", close, "lingparams=0.3 0.3 0.4 0.94"},
+        // Six digits would leave the number of a cell out of its context.
+        {"a cell at the high bound",
+         [&] {
+             return base(new CLinguisticSettings(0, 1.0000001), {"about 1.0000001", "me", "bi"});
+         },
+         "name=x\n settings=linguistic\n context=<0,1>"},
+        {"a triang cell at the low bound",
+         [&] {
+             return base(new CTriangSettings(-1.0000001, 10), {"about -1.0000001", "ze", "+bi"});
+         },
+         "context=<-1,10>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -849,6 +860,24 @@ TEST_F(RuleBaseFile, NumbersThatSixDigitsWouldBreakGetTheDigitsThatReadBack)
             EXPECT_EQ(b->m_mea1, static_cast<double>(static_cast<float>(a->m_mea1)));
         }
     }
+}
+
+TEST_F(RuleBaseFile, ContextsThatSixDigitsRoundKeepThemWhereEveryCellStillReads)
+{
+    // Only the context whose cell six digits would break gets more of
+    // them; the others keep the text such files always had.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    addVariable(*rb, "x", new CLinguisticSettings(0, 1.0000001), 51, true);
+    addVariable(*rb, "z", new CLinguisticSettings(0, 2.0000001), 51, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 1.0000001), 51, false);
+    setRules(*rb, {{"about 0.5", "about 2.0000001", "about 1"}, {"bi", "sm", "sm"}});
+    const std::string text = saved(*rb);
+    EXPECT_NE(text.find(" name=x\n settings=linguistic\n context=<0,1>\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" name=z\n settings=linguistic\n context=<0,2.0000001>\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" name=y\n settings=linguistic\n context=<0,1>\n"), std::string::npos) << text;
+    expectRoundTrip(*rb, "one context of three");
 }
 
 TEST_F(RuleBaseFile, SharedSettingsWithSamplesOfTheirOwnAreWrittenInFull)
