@@ -50,9 +50,8 @@ class TSFrameMain : public TSFrame
     // they were computed with.
     void TakeRunSettings();
     // What the results on screen were computed with: the copy of the run
-    // that drew them, kept while the chart shows them (after a batch too),
-    // else the run's copy while an analyser holds results, else the
-    // controls' record.
+    // that drew them, kept while the chart shows them (after a batch too);
+    // the controls' record before any Compute and after Open.
     const wexal::Settings& ResultSettings() const;
     // The run in progress ends after its variants in progress (a batch after
     // its file in progress).
@@ -186,8 +185,8 @@ class TSFrameMain : public TSFrame
     // The controls' record, owned by the frame for its whole life.
     std::unique_ptr<GUISettings> settings;
     // The settings of the run in progress or last done, which its analyser
-    // reads and its results are drawn, described and saved with; none before
-    // the first run. It outlives the analyser that points to it.
+    // alone reads; none before the first run. It outlives the analyser that
+    // points to it, and the results a Compute draws keep it (drawnSettings).
     std::shared_ptr<GUISettings> runSettings;
     // The run settings of the results the chart shows, from the Compute
     // that drew them until Open; a batch draws nothing and leaves them.

@@ -71,11 +71,7 @@ void TSFrameMain::TakeRunSettings()
 
 const wexal::Settings& TSFrameMain::ResultSettings() const
 {
-    if (drawnSettings)
-        return *drawnSettings;
-    if (analyzer && runSettings)
-        return *runSettings;
-    return *settings;
+    return drawnSettings ? *drawnSettings : *settings;
 }
 
 void TSFrameMain::RequestStop()
@@ -90,12 +86,9 @@ void TSFrameMain::RunSettingChanged(wxCommandEvent& event)
 {
     event.Skip();
     LoadSettings();
-    // Without results on screen or a run in progress there is nothing that
+    // Without a run in progress or results on screen there is nothing that
     // another value would contradict.
-    const GUISettings* shown = running && runSettings ? runSettings.get()
-                               : drawnSettings        ? drawnSettings.get()
-                               : analyzer             ? runSettings.get()
-                                                      : nullptr;
+    const GUISettings* shown = running ? runSettings.get() : drawnSettings.get();
     const std::string text = shown ? PendingSettingsText(ChangedRunSettings(*shown, *settings)) : "";
     if (text.empty()) {
         ClearStatusIf(pendingSettingsStatus);

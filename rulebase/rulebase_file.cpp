@@ -1062,7 +1062,7 @@ string block_text(const CRuleBase& rb, int v, bool exact)
 
 // The whole file; exact holds, from minVarIndex on, the variables whose
 // context is written in the digits that give it back exactly.
-string file_text(CRuleBase& rb, const std::vector<bool>& exact)
+string file_text(const CRuleBase& rb, const std::vector<bool>& exact)
 {
     const char* inf = CRuleBase::getInfName(rb.m_infMethod);
     const char* def = CRuleBase::getDefName(rb.m_defuzzMethod);
@@ -1109,7 +1109,7 @@ string file_text(CRuleBase& rb, const std::vector<bool>& exact)
 // rounding): their context is written exactly. The file is read back as
 // the reader reads it, only when six digits round some context, so that
 // every other base keeps the text it always had.
-std::vector<bool> exact_contexts(CRuleBase& rb)
+std::vector<bool> exact_contexts(const CRuleBase& rb)
 {
     const int first = rb.minVarIndex();
     std::vector<bool> exact(static_cast<std::size_t>(rb.maxVarIndex() - first + 1), false);
