@@ -95,7 +95,10 @@ void TSFrameMain::BatchProcess()
             if (!note.empty())
                 summary.notes.push_back(note);
         }
-        summary.stoppedInPart = StopRequested() && ShowStoppedCount();
+        if (StopRequested() && analyzer) {
+            summary.stoppedInPart = StoppedInPart(*analyzer);
+            ShowStoppedCount(*analyzer);
+        }
         std::clog.flush();
         runSettings->turnEventLoop();
         if (StopRequested()) {
