@@ -30,6 +30,9 @@ std::string RedrawRefusal(const SaveState& s)
 {
     if (s.hasResults || !s.chartShowsResults)
         return "";
+    if (s.batchRunning)
+        return "The results on the chart can no longer be redrawn: a batch is running. Press Compute once "
+               "it has ended to compute them again.";
     return "The results on the chart can no longer be redrawn: a batch has run since. Press Compute to "
            "compute them again.";
 }

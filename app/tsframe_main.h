@@ -195,12 +195,16 @@ class TSFrameMain : public TSFrame
     // The run settings of the results the chart shows, from the Compute
     // that drew them until Open; a batch draws nothing and leaves them.
     std::shared_ptr<const GUISettings> drawnSettings;
-    // The analyser of the last computation or batch; none at start.
+    // The analyser of the last Compute: the results on screen, which the
+    // redraws and the saves read. None at start, after Open and from the
+    // start of a batch, whose files have analysers of their own.
     std::unique_ptr<wexal::DataAnalyzer> analyzer;
     // What the status line said last of the run settings changed since.
     wxString pendingSettingsStatus;
     // Whether a computation or batch is running; the Compute button follows.
     bool running = false;
+    // Whether the run is a batch: the chart keeps what it showed before it.
+    bool batchRunning = false;
     // A close asked for during a run: the window closes when the run ends.
     bool closeAfterRun = false;
     // Restarted when a computation or batch starts.

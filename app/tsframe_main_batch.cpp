@@ -32,6 +32,9 @@ void TSFrameMain::BatchProcess()
 
     LoadSettings();
     // The batch's files are all analysed with the settings it started with.
+    // Taking them discards the results on screen, as the batch does: the
+    // chart, the grid and the panes keep what they show, and no redraw or
+    // save reads them again.
     TakeRunSettings();
     SetStatusText(wxEmptyString);
     BatchSummary summary;
@@ -45,6 +48,10 @@ void TSFrameMain::BatchProcess()
         summary.failures.push_back({"stats.txt", "cannot create the statistics file"});
     }
     startComputation();
+    batchRunning = true;
+    // The analyser of the file in progress: the batch's alone, never the
+    // results on screen.
+    std::unique_ptr<wexal::DataAnalyzer> fileAnalyzer;
     for (const std::string& f : names) {
         fileName = f;
         // The progress and its estimate are the file's own.
@@ -52,10 +59,10 @@ void TSFrameMain::BatchProcess()
         stopWatch.Start(0);
         progress.restart(0);
         SetStatusText(wxString::FromUTF8(BatchFileText(summary.done + 1, names.size(), f)));
-        auto fresh = [this]() -> wexal::DataAnalyzer& {
-            analyzer.reset();
-            analyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
-            return *analyzer;
+        auto fresh = [this, &fileAnalyzer]() -> wexal::DataAnalyzer& {
+            fileAnalyzer.reset();
+            fileAnalyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
+            return *fileAnalyzer;
         };
         batchReport = ReportState{"", summary.done + 1, names.size(), 0, 0};
         const auto reportProgress = [this, &f](std::size_t done, std::size_t entries) {
@@ -90,14 +97,14 @@ void TSFrameMain::BatchProcess()
         summary.lastFile = f;
         // The note comes from the analyser's own reading of the file; the
         // batch lists the files not read to their end.
-        if (analyzer && analyzer->fileRead && analyzer->fileReading.stopped) {
-            const std::string note = ReadingNote(f, analyzer->fileReading);
+        if (fileAnalyzer && fileAnalyzer->fileRead && fileAnalyzer->fileReading.stopped) {
+            const std::string note = ReadingNote(f, fileAnalyzer->fileReading);
             if (!note.empty())
                 summary.notes.push_back(note);
         }
-        if (StopRequested() && analyzer) {
-            summary.stoppedInPart = StoppedInPart(*analyzer);
-            ShowStoppedCount(*analyzer);
+        if (StopRequested() && fileAnalyzer) {
+            summary.stoppedInPart = StoppedInPart(*fileAnalyzer);
+            ShowStoppedCount(*fileAnalyzer);
         }
         std::clog.flush();
         runSettings->turnEventLoop();
@@ -106,7 +113,8 @@ void TSFrameMain::BatchProcess()
             break;
         }
     }
-    analyzer.reset();
+    fileAnalyzer.reset();
+    batchRunning = false;
     endComputation();
     stats.close();
     if (closeAfterRun) {

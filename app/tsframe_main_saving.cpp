@@ -81,6 +81,7 @@ SaveState TSFrameMain::CommandState() const
     s.hasSeries = currentSerieValues != nullptr;
     s.hasResults = HasResults(*this);
     s.chartShowsResults = drawn.size() > 0;
+    s.batchRunning = batchRunning;
     return s;
 }
 
