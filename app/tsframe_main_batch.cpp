@@ -12,7 +12,6 @@
 #include "app/batch_run.h"
 #include "app/file_choice.h"
 #include "app/run_state.h"
-#include "app/serie_file_note.h"
 #include "app/user_message.h"
 
 void TSFrameMain::BatchProcess()
@@ -96,12 +95,10 @@ void TSFrameMain::BatchProcess()
         ++summary.done;
         summary.lastFile = f;
         // The note comes from the analyser's own reading of the file; the
-        // batch lists the files not read to their end.
-        if (fileAnalyzer && fileAnalyzer->fileRead && fileAnalyzer->fileReading.stopped) {
-            const std::string note = ReadingNote(f, fileAnalyzer->fileReading);
-            if (!note.empty())
-                summary.notes.push_back(note);
-        }
+        // batch lists the files not read to their end, and those that may be
+        // of another format.
+        if (fileAnalyzer && fileAnalyzer->fileRead)
+            AddReadingNote(summary, f, fileAnalyzer->fileReading);
         if (StopRequested() && fileAnalyzer) {
             summary.stoppedInPart = StoppedInPart(*fileAnalyzer);
             ShowStoppedCount(*fileAnalyzer);

@@ -459,7 +459,8 @@ TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailure
     std::ofstream(tail, std::ios::app) << "12.5\n13,5\n";
     const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
-    // Read to its end, two numbers a line: not among the files read in part.
+    // Read to its end, two numbers a line: analysed, and named as Open names
+    // it, apart from the files read in part.
     std::string pairs = "Month,Passengers\n";
     for (int i = 0; i < 72; ++i)
         pairs += "1949-01," + std::to_string(100 + i) + "\n";
@@ -467,13 +468,27 @@ TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailure
     files.queue.push_back({air, tail, empty, csv});
     frame->BatchProcess();
 
-    EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 3u);
+    const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[2].rfind("Month,Passengers: ", 0), 0u) << stats[2];
     ASSERT_EQ(dialogs.shown.size(), 1u);
+    const std::string otherFormat = "Line 2, \"1949-01,100\", reads as two numbers (1949 and -1,1): "
+                                    "\"pairs.csv\" may be in another format, and the 144 values read from "
+                                    "it may not be its series.";
     EXPECT_EQ(dialogs.shown[0].message,
               "These files of the batch failed:\n\nempty.txt: No serie data\n\n"
               "These files were not read to their end:\n\n"
               "Only 97 values were read from \"tail.txt\": reading stopped on line 98, "
-              "at \".5\" in \"12.5\".");
+              "at \".5\" in \"12.5\".\n\n"
+              "These files were read to their end but may be in another format:\n\n" +
+                  otherFormat +
+                  "\n\nA series file holds one value a line, written with a decimal comma, such as 112,5.");
+
+    // Open says the same of it.
+    dialogs.answers.push_back(wxID_NO);
+    Open(csv);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].message.rfind(otherFormat + "\n\n", 0), 0u) << dialogs.shown[1].message;
 }
 
 TEST_F(BatchWindowTest, AFileIsReadOnceAndItsNoteIsThatOfTheReadingAnalysed)
