@@ -18,6 +18,8 @@ std::string SaveSelectedRefusal(const SaveState& s, bool activeIsVariant)
     const std::string refusal = SaveRefusal(s);
     if (!refusal.empty() || activeIsVariant)
         return refusal;
+    if (!s.chartShowsResults)
+        return "Save Selected saves the active variant: no variant is drawn on the chart.";
     return "Save Selected saves the active variant: click its curve on the chart first.";
 }
 

@@ -17,7 +17,7 @@ struct SaveState {
 std::string SaveRefusal(const SaveState& state);
 
 // The same for "Save Selected", which also needs the active curve to be a
-// variant's.
+// variant's, and so a variant on the chart.
 std::string SaveSelectedRefusal(const SaveState& state, bool activeIsVariant);
 
 // Compute before any series is open.
