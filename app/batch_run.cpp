@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/serie_file_note.h"
 #include "fuzzy/syntax_error.h"
 
 namespace
@@ -93,11 +94,18 @@ std::string StopSentence(const BatchSummary& s)
 
 } // namespace
 
+void AddReadingNote(BatchSummary& s, const std::string& f, const wexal::SerieFileReading& reading)
+{
+    const std::string note = ReadingNote(f, reading);
+    if (!note.empty())
+        (reading.stopped ? s.notes : s.formatNotes).push_back(note);
+}
+
 bool StoppedEarly(const BatchSummary& s) { return s.stopped && (s.done < s.chosen || s.stoppedInPart); }
 
 std::string BatchClosingText(const BatchSummary& s)
 {
-    if (s.failures.empty() && s.notes.empty())
+    if (s.failures.empty() && s.notes.empty() && s.formatNotes.empty())
         return "";
     std::string text = StoppedEarly(s) ? StopSentence(s) : "";
     if (!s.failures.empty())
@@ -106,6 +114,13 @@ std::string BatchClosingText(const BatchSummary& s)
         text += (text.empty() ? "" : "\n\n") + std::string("These files were not read to their end:\n");
         for (const std::string& note : s.notes)
             text += "\n" + note;
+    }
+    if (!s.formatNotes.empty()) {
+        text += (text.empty() ? "" : "\n\n") +
+                std::string("These files were read to their end but may be in another format:\n");
+        for (const std::string& note : s.formatNotes)
+            text += "\n" + note;
+        text += "\n\n" + SerieFileFormatHint();
     }
     return text;
 }

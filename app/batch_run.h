@@ -42,14 +42,24 @@ struct BatchSummary {
     std::string statsPath;             // "stats.txt" in full; empty when it could not be created
     std::vector<BatchFailure> failures;
     std::vector<std::string> notes; // of the files not read to their end (ReadingNote)
+    // Of the files read to their end whose value texts look like lines of
+    // another format ("1949-01,112"), as Open words them.
+    std::vector<std::string> formatNotes;
 };
+
+// Keeps what the closing box says of file f, from the reading its analysis
+// did: a file not read to its end among the notes, one read to its end
+// that may be of another format among the format notes, nothing for one
+// read whole.
+void AddReadingNote(BatchSummary& s, const std::string& f, const wexal::SerieFileReading& reading);
 
 // Whether a Stop left files of the batch out or cut one short.
 bool StoppedEarly(const BatchSummary& s);
 
-// The message box that ends a batch with failures or files not read to
-// their end: a Stop that ended it, then its failures, then the notes; empty
-// when there are neither failures nor notes.
+// The message box that ends a batch with failures, files not read to their
+// end or files that may be of another format: a Stop that ended it, then
+// its failures, the notes, and the format notes with the format of a series
+// file; empty when there is none of these.
 std::string BatchClosingText(const BatchSummary& s);
 
 // The status line that ends every batch: how it ended, the files analysed

@@ -18,6 +18,8 @@ std::string SaveSelectedRefusal(const SaveState& s, bool activeIsVariant)
     const std::string refusal = SaveRefusal(s);
     if (!refusal.empty() || activeIsVariant)
         return refusal;
+    if (!s.chartShowsResults)
+        return "Save Selected saves the active variant: no variant is drawn on the chart.";
     return "Save Selected saves the active variant: click its curve on the chart first.";
 }
 
@@ -30,6 +32,9 @@ std::string RedrawRefusal(const SaveState& s)
 {
     if (s.hasResults || !s.chartShowsResults)
         return "";
+    if (s.batchRunning)
+        return "The results on the chart can no longer be redrawn: a batch is running. Press Compute once "
+               "it has ended to compute them again.";
     return "The results on the chart can no longer be redrawn: a batch has run since. Press Compute to "
            "compute them again.";
 }

@@ -10,19 +10,20 @@ struct SaveState {
     bool hasSeries = false;         // a series was opened
     bool hasResults = false;        // the current analyser holds an analysed series
     bool chartShowsResults = false; // the chart still shows variants that a redraw put there
+    bool batchRunning = false;      // a batch runs: its analysers are not the chart's
 };
 
 // Empty when there is something to save; else why not.
 std::string SaveRefusal(const SaveState& state);
 
 // The same for "Save Selected", which also needs the active curve to be a
-// variant's.
+// variant's, and so a variant on the chart.
 std::string SaveSelectedRefusal(const SaveState& state, bool activeIsVariant);
 
 // Compute before any series is open.
 std::string ComputeRefusal(bool hasSeries);
 
 // A change on the View page (or Refresh) when the chart cannot follow it:
-// the results it shows went with a batch. Empty otherwise: before any
-// Compute there is nothing but the series to show.
+// the results it shows went with a batch, which may still run. Empty
+// otherwise: before any Compute there is nothing but the series to show.
 std::string RedrawRefusal(const SaveState& state);

@@ -160,7 +160,7 @@ std::vector<std::string> WriteSavedFiles(const std::string& N, const std::string
     return failed;
 }
 
-std::string SavedFilesText(const std::string& N, const std::vector<std::string>& failed)
+std::string SavedFilesText(const std::string& N, const std::vector<std::string>& failed, std::size_t variants)
 {
     std::vector<std::string> written;
     for (const std::string& path : {N, N + "_plain.txt", N + "_table.txt"})
@@ -168,7 +168,14 @@ std::string SavedFilesText(const std::string& N, const std::vector<std::string>&
             written.push_back(path);
     if (written.empty())
         return "";
-    if (written.size() == 3)
-        return "Saved \"" + N + "\", with its \"_plain.txt\" and \"_table.txt\" files.";
-    return "Saved \"" + written.front() + "\" (" + std::to_string(written.size()) + " of the 3 files).";
+    const std::string saved =
+        written.size() == 3
+            ? "Saved \"" + N + "\", with its \"_plain.txt\" and \"_table.txt\" files"
+            : "Saved \"" + written.front() + "\" (" + std::to_string(written.size()) + " of the 3 files)";
+    // A series alone on the chart is saved as its name, which reads as a
+    // save that lost the variants unless it is said.
+    if (variants == 0)
+        return saved + ": no variant was drawn, so " + (written.size() == 1 ? "it holds" : "they hold") +
+               " no values.";
+    return saved + ".";
 }

@@ -4,6 +4,7 @@
 // with ','). Plain data in, text out, so the exact bytes can be tested without
 // a window.
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,5 +54,8 @@ std::vector<std::string> WriteSavedFiles(const std::string& N, const std::string
                                          bool showTrendCycle);
 
 // What the status line says once the files named from N were written, all
-// but those in failed: the first file written; empty when none was.
-std::string SavedFilesText(const std::string& N, const std::vector<std::string>& failed);
+// but those in failed: the first file written, and, when they hold no
+// variant (none was drawn), that they hold no values; empty when none was
+// written.
+std::string SavedFilesText(const std::string& N, const std::vector<std::string>& failed,
+                           std::size_t variants);

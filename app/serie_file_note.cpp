@@ -103,6 +103,8 @@ std::string ReadingNote(const std::string& file, const wexal::SerieFileReading& 
     return before + count + " read from " + quoted + ": " + WhereItStopped(r) + ".";
 }
 
+std::string SerieFileFormatHint() { return kFormatHint; }
+
 bool ReadingRefused(const wexal::SerieFileReading& r) { return r.values == 0; }
 
 bool ReadingAsked(const wexal::SerieFileReading& r) { return r.values > 0 && (r.stopped || r.mixedLine > 0); }
@@ -115,7 +117,7 @@ std::string OpenReadingText(const std::string& file, const wexal::SerieFileReadi
     if (ReadingRefused(r))
         text += "\nThe file was not opened.";
     if ((r.stopped && !r.atLimit) || r.mixedLine > 0)
-        text += "\n\n" + std::string(kFormatHint);
+        text += "\n\n" + SerieFileFormatHint();
     return text;
 }
 

@@ -22,6 +22,9 @@ bool ReadingRefused(const wexal::SerieFileReading& reading);
 // another format.
 bool ReadingAsked(const wexal::SerieFileReading& reading);
 
+// The format of a series file, in one sentence.
+std::string SerieFileFormatHint();
+
 // Open's message for a refused file or one it asks about: the note, that a
 // refused file was not opened, and, when a text that is not a number ended
 // the reading or a text may be of another format, the format of a series

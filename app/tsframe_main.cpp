@@ -57,6 +57,9 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     timeLabelSize = StaticText12->GetMinSize();
     settings.reset(new GUISettings(this));
     LoadSettings();
+    // A run record from the start, so that the run's state (its stop flag,
+    // the end of its event loop) is never missing.
+    TakeRunSettings();
     // The chart holds nothing yet, as if drawn with the switch as it starts.
     drawn.clear(settings->showTrendCycle);
 

@@ -97,10 +97,13 @@ class TSFrameMain : public TSFrame
     // repainted at once unless a label grew (the toolkit paints it once it
     // has its size). Returns whether a label grew.
     bool ShowProgress(int i, int n, long now, bool repaint = true);
-    // After a Stop: the labels show the variants computed, as the status
-    // line counts them, or all of them when the Stop came once every variant
-    // was judged. True when the Stop cut the analysis short.
-    bool ShowStoppedCount();
+    // Whether a Stop cut the run's analysis short: some variant was never
+    // judged. False while it holds no analysed series.
+    static bool StoppedInPart(const wexal::DataAnalyzer& run);
+    // After a Stop: the labels show the variants the run computed, as the
+    // status line counts them, or all of them when the Stop came once every
+    // variant was judged; nothing while it holds no analysed series.
+    void ShowStoppedCount(const wexal::DataAnalyzer& run);
     // The progress of a run whose results are gone (a new run starts, or
     // another series is opened): the labels read "--" again.
     void ClearProgress();
@@ -185,18 +188,23 @@ class TSFrameMain : public TSFrame
     // The controls' record, owned by the frame for its whole life.
     std::unique_ptr<GUISettings> settings;
     // The settings of the run in progress or last done, which its analyser
-    // alone reads; none before the first run. It outlives the analyser that
-    // points to it, and the results a Compute draws keep it (drawnSettings).
+    // alone reads; a copy of the first fill before the first run. It
+    // outlives the analyser that points to it, and the results a Compute
+    // draws keep it (drawnSettings).
     std::shared_ptr<GUISettings> runSettings;
     // The run settings of the results the chart shows, from the Compute
     // that drew them until Open; a batch draws nothing and leaves them.
     std::shared_ptr<const GUISettings> drawnSettings;
-    // The analyser of the last computation or batch; none at start.
+    // The analyser of the last Compute: the results on screen, which the
+    // redraws and the saves read. None at start, after Open and from the
+    // start of a batch, whose files have analysers of their own.
     std::unique_ptr<wexal::DataAnalyzer> analyzer;
     // What the status line said last of the run settings changed since.
     wxString pendingSettingsStatus;
     // Whether a computation or batch is running; the Compute button follows.
     bool running = false;
+    // Whether the run is a batch: the chart keeps what it showed before it.
+    bool batchRunning = false;
     // A close asked for during a run: the window closes when the run ends.
     bool closeAfterRun = false;
     // Restarted when a computation or batch starts.

@@ -12,7 +12,6 @@
 #include "app/batch_run.h"
 #include "app/file_choice.h"
 #include "app/run_state.h"
-#include "app/serie_file_note.h"
 #include "app/user_message.h"
 
 void TSFrameMain::BatchProcess()
@@ -32,6 +31,9 @@ void TSFrameMain::BatchProcess()
 
     LoadSettings();
     // The batch's files are all analysed with the settings it started with.
+    // Taking them discards the results on screen, as the batch does: the
+    // chart, the grid and the panes keep what they show, and no redraw or
+    // save reads them again.
     TakeRunSettings();
     SetStatusText(wxEmptyString);
     BatchSummary summary;
@@ -45,6 +47,10 @@ void TSFrameMain::BatchProcess()
         summary.failures.push_back({"stats.txt", "cannot create the statistics file"});
     }
     startComputation();
+    batchRunning = true;
+    // The analyser of the file in progress: the batch's alone, never the
+    // results on screen.
+    std::unique_ptr<wexal::DataAnalyzer> fileAnalyzer;
     for (const std::string& f : names) {
         fileName = f;
         // The progress and its estimate are the file's own.
@@ -52,10 +58,10 @@ void TSFrameMain::BatchProcess()
         stopWatch.Start(0);
         progress.restart(0);
         SetStatusText(wxString::FromUTF8(BatchFileText(summary.done + 1, names.size(), f)));
-        auto fresh = [this]() -> wexal::DataAnalyzer& {
-            analyzer.reset();
-            analyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
-            return *analyzer;
+        auto fresh = [this, &fileAnalyzer]() -> wexal::DataAnalyzer& {
+            fileAnalyzer.reset();
+            fileAnalyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
+            return *fileAnalyzer;
         };
         batchReport = ReportState{"", summary.done + 1, names.size(), 0, 0};
         const auto reportProgress = [this, &f](std::size_t done, std::size_t entries) {
@@ -89,13 +95,14 @@ void TSFrameMain::BatchProcess()
         ++summary.done;
         summary.lastFile = f;
         // The note comes from the analyser's own reading of the file; the
-        // batch lists the files not read to their end.
-        if (analyzer && analyzer->fileRead && analyzer->fileReading.stopped) {
-            const std::string note = ReadingNote(f, analyzer->fileReading);
-            if (!note.empty())
-                summary.notes.push_back(note);
+        // batch lists the files not read to their end, and those that may be
+        // of another format.
+        if (fileAnalyzer && fileAnalyzer->fileRead)
+            AddReadingNote(summary, f, fileAnalyzer->fileReading);
+        if (StopRequested() && fileAnalyzer) {
+            summary.stoppedInPart = StoppedInPart(*fileAnalyzer);
+            ShowStoppedCount(*fileAnalyzer);
         }
-        summary.stoppedInPart = StopRequested() && ShowStoppedCount();
         std::clog.flush();
         runSettings->turnEventLoop();
         if (StopRequested()) {
@@ -103,7 +110,8 @@ void TSFrameMain::BatchProcess()
             break;
         }
     }
-    analyzer.reset();
+    fileAnalyzer.reset();
+    batchRunning = false;
     endComputation();
     stats.close();
     if (closeAfterRun) {

@@ -113,11 +113,9 @@ class SingleFit
 
 void redraw(TSFrameMain& f, bool selected)
 {
+    // No results on screen to redraw: none yet, a Compute still running, or
+    // a batch since (its files' analysers are its own).
     if (!f.analyzer || f.analyzer->analysedSeries.empty())
-        return;
-    // The batch's report reads the variants between its turns of the event
-    // loop: a redraw would refit them under it.
-    if (!f.batchReport.file.empty())
         return;
     // The choice is read once, before anything is drawn.
     wexal::SerieInfo& serie = f.analyzer->analysedSeries.front();

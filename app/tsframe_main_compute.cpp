@@ -64,7 +64,7 @@ wxString compute_end_status(TSFrameMain& f, bool stopped)
     if (!f.analyzer || f.analyzer->analysedSeries.empty())
         return wxString();
     if (stopped)
-        f.ShowStoppedCount();
+        f.ShowStoppedCount(*f.analyzer);
     const wexal::SerieInfo& serie = f.analyzer->analysedSeries.front();
     return wxString::FromUTF8(
         ComputeEndText(stopped, serie.judged, serie.variantResults, f.ResultSettings().nValidation));
@@ -138,9 +138,8 @@ void TSFrameMain::endComputation()
     std::clog.flush();
     // What the user did while the run ended was meant for the run: a click
     // on the button is a Stop, never a new Compute.
-    GUISettings& run = runSettings ? *runSettings : *settings;
-    run.turnEventLoop();
-    run.stopRequested = false;
+    runSettings->turnEventLoop();
+    runSettings->stopRequested = false;
     running = false;
     ShowRunState();
     ClearStatusIf(kRunningRefusal);
@@ -178,8 +177,6 @@ void TSFrameMain::ClearProgress()
 void TSFrameMain::Recompute()
 {
     analyzer.reset();
-    if (!runSettings)
-        TakeRunSettings();
     analyzer.reset(new wexal::DataAnalyzer(runSettings.get(), 12));
     if (!currentSerieValues)
         return;
@@ -197,18 +194,25 @@ void TSFrameMain::setGauge(int i, int n)
         ShowProgress(i, n, now, i != n - 1);
 }
 
-bool TSFrameMain::ShowStoppedCount()
+bool TSFrameMain::StoppedInPart(const wexal::DataAnalyzer& run)
 {
-    if (!analyzer || analyzer->analysedSeries.empty())
+    if (run.analysedSeries.empty())
         return false;
-    const wexal::SerieInfo& serie = analyzer->analysedSeries.front();
+    const wexal::SerieInfo& serie = run.analysedSeries.front();
+    return StoppedShort(true, serie.judged, serie.variantResults.size());
+}
+
+void TSFrameMain::ShowStoppedCount(const wexal::DataAnalyzer& run)
+{
+    if (run.analysedSeries.empty())
+        return;
+    const wexal::SerieInfo& serie = run.analysedSeries.front();
     const int total = static_cast<int>(serie.variantResults.size());
     // Workers finish the variants they had started after the last report,
     // or every variant before a late Stop is seen: the labels give what the
     // results hold, as the status line does.
-    const bool cut = StoppedShort(true, serie.judged, serie.variantResults.size());
-    ShowProgress((cut ? computed_variants(serie.variantResults) : total) - 1, total, stopWatch.Time());
-    return cut;
+    ShowProgress((StoppedInPart(run) ? computed_variants(serie.variantResults) : total) - 1, total,
+                 stopWatch.Time());
 }
 
 bool TSFrameMain::ShowProgress(int i, int n, long now, bool repaint)

@@ -94,11 +94,11 @@ void ShowActiveInGrid(TSFrameMain& frame, int a, int dataIndex)
     }
 }
 
-// A View-page change that leaves the chart as it is says why; during a run
-// the chart follows at the run's end.
+// A View-page change that leaves the chart as it is says why; during a
+// Compute the chart follows at the run's end.
 void SayWhyNotRedrawn(TSFrameMain& frame)
 {
-    if (ComputationRunning(frame))
+    if (ComputationRunning(frame) && !frame.batchRunning)
         return;
     const std::string why = RedrawRefusal(frame.CommandState());
     if (!why.empty())

@@ -48,9 +48,9 @@ bool AskSaveName(TSFrameMain& frame)
 }
 
 // Says what was written, and in a box what could not be.
-void ReportSaved(TSFrameMain& frame, const std::vector<std::string>& failed)
+void ReportSaved(TSFrameMain& frame, const std::vector<std::string>& failed, std::size_t variants)
 {
-    frame.SetStatusText(wxString(SavedFilesText(frame.fileName, failed).c_str(), wxConvFile));
+    frame.SetStatusText(wxString(SavedFilesText(frame.fileName, failed, variants).c_str(), wxConvFile));
     if (failed.empty())
         return;
     wxString text = "These files could not be written:\n";
@@ -81,6 +81,7 @@ SaveState TSFrameMain::CommandState() const
     s.hasSeries = currentSerieValues != nullptr;
     s.hasResults = HasResults(*this);
     s.chartShowsResults = drawn.size() > 0;
+    s.batchRunning = batchRunning;
     return s;
 }
 
@@ -117,7 +118,8 @@ void TSFrameMain::SavePredictions(wxString)
         if (MakeSavedVariant(*this, info, entry, v))
             variants.push_back(v);
     }
-    ReportSaved(*this, WriteSavedFiles(fileName, info.serieName, variants, false, trendCycle));
+    ReportSaved(*this, WriteSavedFiles(fileName, info.serieName, variants, false, trendCycle),
+                variants.size());
 }
 
 void TSFrameMain::SaveSelected(wxString, int a)
@@ -130,5 +132,5 @@ void TSFrameMain::SaveSelected(wxString, int a)
     SavedVariant v;
     if (!entry || !MakeSavedVariant(*this, info, *entry, v))
         return;
-    ReportSaved(*this, WriteSavedFiles(fileName, info.serieName, {v}, true, trendCycle));
+    ReportSaved(*this, WriteSavedFiles(fileName, info.serieName, {v}, true, trendCycle), 1);
 }

@@ -74,13 +74,9 @@ const wexal::Settings& TSFrameMain::ResultSettings() const
     return drawnSettings ? *drawnSettings : *settings;
 }
 
-void TSFrameMain::RequestStop()
-{
-    if (runSettings)
-        runSettings->stopRequested = true;
-}
+void TSFrameMain::RequestStop() { runSettings->stopRequested = true; }
 
-bool TSFrameMain::StopRequested() const { return runSettings && runSettings->stopRequested; }
+bool TSFrameMain::StopRequested() const { return runSettings->stopRequested; }
 
 void TSFrameMain::RunSettingChanged(wxCommandEvent& event)
 {

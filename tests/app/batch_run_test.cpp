@@ -12,8 +12,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/serie_file_note.h"
 #include "tests/forecast/window_defaults.h"
 #include "tests/support/stream_capture.h"
 #include "tests/support/temp_folder.h"
@@ -192,6 +194,44 @@ TEST(BatchRun, TheClosingTextListsFailuresThenNotes)
               "These files of the batch failed:\n\na.txt: No serie data\n\n"
               "These files were not read to their end:\n\n"
               "Only 1 value was read from \"b.txt\".\nN2.");
+}
+
+TEST(BatchRun, AFileOfAnotherFormatIsNamedUnderAHeadingOfItsOwn)
+{
+    wexal::SerieFileReading whole, inPart, csv, csvInPart;
+    whole.values = inPart.values = 144;
+    inPart.stopped = true;
+    inPart.line = 146;
+    inPart.text = "12.5";
+    inPart.at = 2;
+    csv.values = 288;
+    csv.mixedLine = 2;
+    csv.mixedText = "1949-01,112";
+    csv.mixedNumbers = {1949, -1.112};
+    csvInPart = csv;
+    csvInPart.stopped = true;
+    csvInPart.line = 90;
+    csvInPart.text = "x";
+
+    BatchSummary s = Summary({}, {});
+    for (const auto& [file, reading] : {std::pair{"whole.txt", whole}, std::pair{"csv.txt", csv},
+                                        std::pair{"part.txt", inPart}, std::pair{"both.txt", csvInPart}})
+        AddReadingNote(s, file, reading);
+    // A file read in part has its note among those, whatever else it says.
+    EXPECT_EQ(s.notes, (std::vector<std::string>{ReadingNote("part.txt", inPart),
+                                                 ReadingNote("both.txt", csvInPart)}));
+    EXPECT_EQ(s.formatNotes, std::vector<std::string>{ReadingNote("csv.txt", csv)});
+    ASSERT_NE(s.formatNotes[0].find("\"csv.txt\" may be in another format"), std::string::npos);
+
+    const std::string formatPart = "These files were read to their end but may be in another format:\n\n" +
+                                   s.formatNotes[0] + "\n\n" + SerieFileFormatHint();
+    EXPECT_EQ(BatchClosingText(s), "These files were not read to their end:\n\n" + s.notes[0] + "\n" +
+                                       s.notes[1] + "\n\n" + formatPart);
+    s.notes.clear();
+    EXPECT_EQ(BatchClosingText(s), formatPart);
+    s.failures = {{"a.txt", "No serie data"}};
+    EXPECT_EQ(BatchClosingText(s),
+              "These files of the batch failed:\n\na.txt: No serie data\n\n" + formatPart);
 }
 
 TEST(BatchRun, TheClosingWordsNameAStopAndTheStatusLineSaysHowTheBatchEnded)

@@ -4,11 +4,18 @@
 #include "tests/app/main_frame_fixture.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/grid.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <functional>
 #include <streambuf>
+
+#include "app/run_state.h"
+#include "app/ts_prediction_app.h"
 
 namespace
 {
@@ -310,6 +317,110 @@ TEST_F(BatchWindowTest, AViewChangeDuringAReportLeavesTheReportAsItIs)
     EXPECT_TRUE(ReadFile(folder.file("air.txt.out")) == reference);
 }
 
+// What the chart, the grid and the panes show, to compare before and after.
+struct Shown {
+    std::vector<std::vector<double>> curves;
+    std::string list, details, title;
+    int rows = 0, cols = 0;
+};
+
+TEST_F(BatchWindowTest, AViewChangeDuringABatchLeavesTheChartAsItWasAndSaysWhy)
+{
+    const std::string opened = SeriesFile("shown.txt", "Shown", 144);
+    const std::string batchFile = SeriesFile("short.dat", "Short", 96);
+    const auto shown = [this] {
+        Shown s;
+        for (int i = 0; i < plot->GetCurveCount(); ++i)
+            s.curves.push_back(plot->GetDataCurve(i)->GetYData());
+        s.list = frame->TextCtrl1->GetValue().utf8_string();
+        s.details = frame->TextCtrl2->GetValue().utf8_string();
+        s.title = frame->GetTitle().utf8_string();
+        s.rows = frame->Grid1->GetNumberRows();
+        s.cols = frame->Grid1->GetNumberCols();
+        return s;
+    };
+    const std::function<void()> visible = [this] {
+        frame->SpinCtrl1->SetValue(5);
+        frame->DisplaySetChange();
+    };
+    const std::function<void()> refresh = [this] { frame->GraphRefresh(); };
+    const std::function<void()> trendCycle = [this] {
+        frame->CheckBox9->SetValue(false);
+        frame->DisplaySetChange();
+    };
+    const std::function<void()> selected = [this] {
+        frame->CheckBox6->SetValue(true);
+        frame->UpdatePreds();
+    };
+    const struct {
+        const char* what;
+        // The log text after which the change is queued: the next turn of
+        // the event loop takes it.
+        const char* trigger;
+        bool reportBlocked;
+        const std::function<void()>& change;
+    } cases[] = {
+        {"visible count, while the file is analysed", "serie name: Short", false, visible},
+        // After its report, as its statistics and best forecast are written:
+        // what came in the report's last interval waits for the turn after
+        // the file.
+        {"visible count, once its report is written", "Short: ", false, visible},
+        {"Refresh, once its report is written", "Short: ", false, refresh},
+        {"Predictors (selected), once its report is written", "Short: ", false, selected},
+        {"TrendCycle, when its report cannot be created", "cannot create short.dat.out", true, trendCycle},
+    };
+    const std::string why = "The results on the chart can no longer be redrawn: a batch is running. Press "
+                            "Compute once it has ended to compute them again.";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame->SpinCtrl1->SetValue(3);
+        frame->CheckBox6->SetValue(false);
+        frame->CheckBox9->SetValue(true);
+        frame->SpinCtrl14->SetValue(18);
+        Open(opened);
+        frame->Compute();
+        const Shown before = shown();
+        ASSERT_EQ(before.curves.size(), 7u);
+        ASSERT_EQ(before.curves[0].size(), 144u);
+        ASSERT_EQ(before.rows, 12);
+        ASSERT_EQ(before.title, (APP_STR + " - Shown").utf8_string());
+        // The batch runs with another validation set than the results shown.
+        frame->SpinCtrl14->SetValue(30);
+        std::filesystem::remove_all(folder.file("short.dat.out"));
+        if (c.reportBlocked)
+            std::filesystem::create_directory(folder.file("short.dat.out"));
+
+        bool changed = false;
+        std::string said;
+        TriggerLog trigger(c.trigger, [&] {
+            frame->CallAfter([&] {
+                ASSERT_TRUE(ComputationRunning(*frame));
+                c.change();
+                said = Status();
+                changed = true;
+            });
+        });
+        std::streambuf* log = std::clog.rdbuf(&trigger);
+        files.queue.push_back({batchFile});
+        frame->BatchProcess();
+        std::clog.rdbuf(log);
+        dialogs.shown.clear();
+
+        ASSERT_TRUE(changed);
+        EXPECT_EQ(said, why);
+        const Shown after = shown();
+        EXPECT_EQ(after.curves.size(), before.curves.size());
+        EXPECT_TRUE(after.curves == before.curves)
+            << "curve 0 holds " << after.curves.at(0).size() << " points";
+        EXPECT_TRUE(after.list == before.list) << "the list pane changed";
+        EXPECT_TRUE(after.details == before.details) << "the details pane changed";
+        EXPECT_EQ(after.rows, before.rows);
+        EXPECT_EQ(after.cols, before.cols);
+        EXPECT_EQ(after.title, before.title);
+        EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 1u);
+    }
+}
+
 TEST_F(BatchWindowTest, ACleanBatchEndsWithAStatusLineAndAStoppedOneSaysSoInItsMessage)
 {
     const std::string air = SeriesFile("air.txt", "AirPassengers", 144);
@@ -348,7 +459,8 @@ TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailure
     std::ofstream(tail, std::ios::app) << "12.5\n13,5\n";
     const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
-    // Read to its end, two numbers a line: not among the files read in part.
+    // Read to its end, two numbers a line: analysed, and named as Open names
+    // it, apart from the files read in part.
     std::string pairs = "Month,Passengers\n";
     for (int i = 0; i < 72; ++i)
         pairs += "1949-01," + std::to_string(100 + i) + "\n";
@@ -356,13 +468,27 @@ TEST_F(BatchWindowTest, TheClosingMessageListsTheFilesReadInPartBesideTheFailure
     files.queue.push_back({air, tail, empty, csv});
     frame->BatchProcess();
 
-    EXPECT_EQ(Lines(ReadFile(folder.file("stats.txt"))).size(), 3u);
+    const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[2].rfind("Month,Passengers: ", 0), 0u) << stats[2];
     ASSERT_EQ(dialogs.shown.size(), 1u);
+    const std::string otherFormat = "Line 2, \"1949-01,100\", reads as two numbers (1949 and -1,1): "
+                                    "\"pairs.csv\" may be in another format, and the 144 values read from "
+                                    "it may not be its series.";
     EXPECT_EQ(dialogs.shown[0].message,
               "These files of the batch failed:\n\nempty.txt: No serie data\n\n"
               "These files were not read to their end:\n\n"
               "Only 97 values were read from \"tail.txt\": reading stopped on line 98, "
-              "at \".5\" in \"12.5\".");
+              "at \".5\" in \"12.5\".\n\n"
+              "These files were read to their end but may be in another format:\n\n" +
+                  otherFormat +
+                  "\n\nA series file holds one value a line, written with a decimal comma, such as 112,5.");
+
+    // Open says the same of it.
+    dialogs.answers.push_back(wxID_NO);
+    Open(csv);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].message.rfind(otherFormat + "\n\n", 0), 0u) << dialogs.shown[1].message;
 }
 
 TEST_F(BatchWindowTest, AFileIsReadOnceAndItsNoteIsThatOfTheReadingAnalysed)

@@ -686,6 +686,52 @@ TEST_F(FileCommandsTest, ASaveThatWroteItsFilesSaysSo)
     EXPECT_NE(dialogs.shown[0].message.find("could not be written"), std::string::npos);
 }
 
+TEST_F(FileCommandsTest, SaveAllWithNoVariantDrawnSaysSo)
+{
+    OpenAndCompute(true);
+    const std::function<void()> noneChosen = [this] {
+        frame->CheckBox6->SetValue(true); // "Predictors (selected)", every number 0
+        for (wxSpinCtrl* spin :
+             {frame->SpinCtrl3, frame->SpinCtrl5, frame->SpinCtrl17, frame->SpinCtrl18, frame->SpinCtrl19})
+            spin->SetValue(0);
+        frame->UpdatePreds();
+    };
+    const std::function<void()> noneVisible = [this] {
+        frame->CheckBox6->SetValue(false);
+        frame->SpinCtrl1->SetValue(0);
+        frame->DisplaySetChange();
+    };
+    const struct {
+        const char* what;
+        const std::function<void()>& view;
+    } cases[] = {{"no number chosen", noneChosen}, {"no predictor visible", noneVisible}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.view();
+        ASSERT_EQ(plot->GetCurveCount(), 1);
+        const std::string chosen = folder.file("none" + std::to_string(n++));
+        files.queue.push_back({chosen});
+        frame->SaveAll();
+        const std::string N = chosen + ".txt";
+        // What the files hold stays: the series name and nothing else.
+        EXPECT_EQ(ReadFile(N), " : \n");
+        EXPECT_EQ(ReadFile(N + "_plain.txt"), " ");
+        EXPECT_EQ(ReadFile(N + "_table.txt"), " \n");
+        EXPECT_EQ(Status(),
+                  "Saved \"" + N +
+                      "\", with its \"_plain.txt\" and \"_table.txt\" files: no variant was drawn, so "
+                      "they hold no values.");
+
+        // Save Selected has no variant to save: it says so and asks nothing.
+        plot->SetActiveIndex(0, false);
+        const std::size_t asked = files.titles.size();
+        frame->SaveSel();
+        EXPECT_EQ(files.titles.size(), asked);
+        EXPECT_EQ(Status(), "Save Selected saves the active variant: no variant is drawn on the chart.");
+    }
+}
+
 TEST_F(FileCommandsTest, SaveSelectedWritesTheActiveVariant)
 {
     OpenAndCompute(true);

@@ -206,3 +206,25 @@ TEST(SavedResults, ADescriptionThatThrowsIsLeftOut)
         EXPECT_EQ(v.description, c.description) << "fault " << c.fault;
     }
 }
+
+TEST(SavedResults, TheStatusLineSaysWhatWasWrittenAndWhenNoVariantWasDrawn)
+{
+    const std::string N = "/d/r.txt";
+    const std::string none = ": no variant was drawn, so they hold no values.";
+    const struct {
+        std::vector<std::string> failed;
+        std::size_t variants;
+        std::string text;
+    } cases[] = {
+        {{}, 2, "Saved \"/d/r.txt\", with its \"_plain.txt\" and \"_table.txt\" files."},
+        {{}, 0, "Saved \"/d/r.txt\", with its \"_plain.txt\" and \"_table.txt\" files" + none},
+        {{N + "_plain.txt"}, 1, "Saved \"/d/r.txt\" (2 of the 3 files)."},
+        {{N + "_plain.txt"}, 0, "Saved \"/d/r.txt\" (2 of the 3 files)" + none},
+        {{N, N + "_table.txt"},
+         0,
+         "Saved \"/d/r.txt_plain.txt\" (1 of the 3 files): no variant was drawn, so it holds no values."},
+        {{N, N + "_plain.txt", N + "_table.txt"}, 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SavedFilesText(N, c.failed, c.variants), c.text) << c.variants << " " << c.failed.size();
+}
