@@ -339,8 +339,12 @@ class CRuleBase
     //   alias);
     // - base parameters, or parameters of a user term that the block writes,
     //   that single precision does not read back as valid (each is written
-    //   with six digits, or where those would not read back, as the single
-    //   precision value in nine).
+    //   as the value the reader will hold, in six digits that give it back:
+    //   a normal value's own, below single precision's normal range those
+    //   of the value read, so that 1e-40 is written 9.99995e-41 and 1e-107
+    //   0; where those would not read back as valid, the single precision
+    //   values in six digits, else in nine). A file read back and written
+    //   again is the same text.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.

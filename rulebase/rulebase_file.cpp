@@ -683,22 +683,49 @@ void FileReader::readRules(int declared)
     m_rb.rebuildPool2(table.data(), read);
 }
 
-// Numbers that the reader takes in single precision, each after before: in
-// the "%g" form of six digits where reads takes that text, else the single
-// precision values that the reader will hold, in the nine digits that give
-// them back exactly, so that a second writing is the same; "" where neither
-// reads.
+// A number that the reader takes in single precision, in six digits that
+// read as a value whose six digits they are again: for every normal value,
+// its own six digits. Below the normal range the reader holds another value
+// than six digits of the double name (1e-40 reads as 9.99995e-41, 1e-107 as
+// 0), and the digits of that value are written, so that a second writing is
+// the same.
+string single_text(double x)
+{
+    string text = classic_g(x);
+    // The six digits of a value read give that value back, so the second
+    // step at the latest ends where it began.
+    for (int step = 0; step < 3; ++step) {
+        double held = 0;
+        if (real2buf(text.c_str(), &held, 1) != 1)
+            break;
+        const string again = classic_g(held);
+        if (again == text)
+            break;
+        text = again;
+    }
+    return text;
+}
+
+// Numbers that the reader takes in single precision, each after before, in
+// the first form that reads takes: the six digits of single_text, then
+// those of the single precision values (which differ where a value lies at
+// a six-digit rounding), then the single precision values in the nine
+// digits that give them back exactly. A second writing of the values read
+// takes the same form again. "" where none reads.
 template <class Reads> string numbers_that_read(const double* values, int n, const char* before, Reads reads)
 {
-    string out;
-    for (int i = 0; i < n; ++i)
-        out += before + classic_g(values[i]);
-    if (reads(out))
-        return out;
-    out.clear();
-    for (int i = 0; i < n; ++i)
-        out += before + classic_g(static_cast<float>(values[i]), 9);
-    return reads(out) ? out : "";
+    for (int form = 0; form < 3; ++form) {
+        string out;
+        for (int i = 0; i < n; ++i) {
+            const float single = static_cast<float>(values[i]);
+            out += before + (form == 0   ? single_text(values[i])
+                             : form == 1 ? single_text(single)
+                                         : classic_g(single, 9));
+        }
+        if (reads(out))
+            return out;
+    }
+    return "";
 }
 
 // The bounds of a context as its block writes them, "low,high": six digits

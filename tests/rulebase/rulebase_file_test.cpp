@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -878,6 +879,90 @@ TEST_F(RuleBaseFile, ContextsThatSixDigitsRoundKeepThemWhereEveryCellStillReads)
         << text;
     EXPECT_NE(text.find(" name=y\n settings=linguistic\n context=<0,1>\n"), std::string::npos) << text;
     expectRoundTrip(*rb, "one context of three");
+}
+
+TEST_F(RuleBaseFile, SinglePrecisionNumbersAreWrittenAsTheReaderHoldsThem)
+{
+    // Each value as the peak of a user term and, where it can be one, as the
+    // first base parameter. Below single precision's normal range the
+    // reader holds another value than six digits of the double name; the
+    // file names that one, so that a second writing is the same text.
+    struct Case {
+        double value;
+        const char* written;
+        bool baseParameter;
+    } const cases[] = {
+        {1e-40, "9.99995e-41", true},
+        {-1e-40, "-9.99995e-41", false},
+        {3e-45, "2.8026e-45", true},
+        {1e-44, "9.80909e-45", true},
+        {1.1e-38, "1.1e-38", true},
+        {1e-46, "0", true},
+        {1e-107, "0", true},
+        {-1e-107, "-0", false},
+        {1.17549435e-38, "1.17549e-38", true}, // the smallest normal value
+        {0.0512345678, "0.0512346", true},
+        {0.25, "0.25", true},
+        {9.9999996e-5, "0.0001", true}, // six digits round up to a power of ten
+        {9.9999996, "10", false},
+        {999999.5, "1e+06", false},
+        {3.4028234663852886e38, "3.40282e+38", false}, // the largest float
+        {-3.4028234663852886e38, "-3.40282e+38", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = LLogInfPreCrisp;
+        const double low = std::min(c.value, 0.0), high = std::max(c.value, 1.0);
+        auto* x = new CLinguisticSettings(-4e38, 4e38);
+        addUserTermTo(*x, new CFuzzyTriangSet(low, c.value, high, -4e38, 4e38), {"peak"});
+        addVariable(*rb, "x", x, 51, true);
+        auto* y = new CLinguisticSettings(0, 1);
+        if (c.baseParameter) {
+            ATBasePar par;
+            par.m_smc2 = c.value;
+            par.m_mea1 = 0.304;
+            par.m_centOfTerms = 0.4;
+            par.m_bic1 = 0.94;
+            y->setATBasePar(par);
+        }
+        addVariable(*rb, "y", y, 51, false);
+        setRules(*rb, {{"peak", "sm"}, {"bi", "bi"}});
+
+        const std::string first = saved(*rb, "first.rb");
+        const std::string v = c.written;
+        const std::string params = "  parameters= " + (low == c.value ? v : "0") + " " + v + " " +
+                                   (high == c.value ? v : "1") + "\n";
+        EXPECT_NE(first.find(params), std::string::npos) << first;
+        if (c.baseParameter) {
+            EXPECT_NE(first.find(std::string(" lingparams=") + c.written + " 0.304 0.4 0.94\n"),
+                      std::string::npos)
+                << first;
+        }
+        std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(saved(*back, "second.rb"), first);
+    }
+
+    // Two base parameters that six digits make equal, the first just above
+    // a six-digit rounding that its single precision value lies below.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* x = new CLinguisticSettings(0, 1);
+    ATBasePar par;
+    par.m_smc2 = 0.10000250057995319;
+    par.m_mea1 = 0.100003;
+    par.m_centOfTerms = 0.4;
+    par.m_bic1 = 0.94;
+    x->setATBasePar(par);
+    addVariable(*rb, "x", x, 51, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 1), 51, false);
+    setRules(*rb, {{"sm", "sm"}, {"bi", "bi"}});
+    const std::string first = saved(*rb, "first.rb");
+    EXPECT_NE(first.find(" lingparams=0.100002 0.100003 0.4 0.94\n"), std::string::npos) << first;
+    std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(saved(*back, "second.rb"), first);
 }
 
 TEST_F(RuleBaseFile, SharedSettingsWithSamplesOfTheirOwnAreWrittenInFull)
