@@ -322,16 +322,20 @@ class CRuleBase
     // - a name of a user term that the block writes when it holds a ',' or
     //   a line break, ends with a blank, begins with one (but the first
     //   name), or is empty (but the first of several);
-    // - a cell text that is empty, or holds a '"' or a line break;
+    // - a cell text that is empty, or holds a '"' or a line break, or that
+    //   the settings its variable reads back with do not read (such as the
+    //   "nonsense words" that a failing setRules leaves, or an "about x" out
+    //   of the context), naming the rule, the cell and why;
     // - triang settings whose user terms do not begin with the triangles of
     //   their context, which the reader makes again: only the terms after
     //   those are written;
     // - settings of a kind without a block ("basic"), or a context that is
     //   no interval of finite width even in all its digits (a bound is
     //   written with six digits where they read back as a context, for
-    //   linguistic settings as a symmetric one exactly when it is, and keep
-    //   every rule cell of the variable reading, such as an "about x" near
-    //   a bound; else with the digits that give the bound back exactly);
+    //   linguistic settings as a symmetric one exactly when it is, in which
+    //   every cell of the variables that the block's settings serve still
+    //   reads, such as an "about x" near a bound; else with the digits that
+    //   give the bound back exactly);
     // - samples outside 2 to 100000 in a linguistic block, or samples of a
     //   triang or linc variable other than those its block reads back with,
     //   the samples of the last block before it that sets some (a variable
@@ -345,6 +349,8 @@ class CRuleBase
     //   0; where those would not read back as valid, the single precision
     //   values in six digits, else in nine). A file read back and written
     //   again is the same text.
+    // The whole text is made before the file is opened, so that no failure
+    // leaves a file that stood there cut short.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.
@@ -353,9 +359,12 @@ class CRuleBase
     // base that savetofile refuses throws the same, f closed and written to
     // by nothing.
     int save(FILE* f);
-    // Writes the block of antecedent (side 0) or succedent (side 1) n.
-    // Returns 0. Throws as savetofile, writing nothing, for a block that
-    // would not read back.
+    // Writes the block of antecedent (side 0) or succedent (side 1) n as
+    // savetofile writes it into the file; returns 0. Throws as savetofile,
+    // writing nothing, for a block that would not read back, and for an
+    // alias when the block it names would not; the other blocks do not
+    // count. Throws std::out_of_range, writing nothing, for a side or an n
+    // that names no variable.
     int writeFVar(FILE* f, int side, int n);
     // The key of the first table row holding the method; "" when none does.
     static const char* getInfName(TInfMethod fn);

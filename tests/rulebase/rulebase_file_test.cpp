@@ -1423,6 +1423,129 @@ TEST_F(RuleBaseFile, WhatWouldNotReadBackIsRefusedAndNothingIsWritten)
     }
 }
 
+TEST_F(RuleBaseFile, ACellThatWouldNotReadBackIsRefusedBeforeTheFileIsOpened)
+{
+    // Cells as a failing setRules leaves them, in contexts that six digits
+    // keep and in contexts that they round.
+    auto linguistic = [](double high) {
+        return [high] {
+            auto rb = std::make_unique<CRuleBase>();
+            rb->m_infMethod = LLogInfPreCrisp;
+            addVariable(*rb, "x", new CLinguisticSettings(0, high), 51, true);
+            addVariable(*rb, "t", new CTriangSettings(0, high), 51, true);
+            addVariable(*rb, "y", new CLinguisticSettings(0, high), 51, false);
+            setRules(*rb, {{"sm", "sm", "sm"}, {"bi", "bi", "bi"}});
+            return rb;
+        };
+    };
+    struct Case {
+        const char* label;
+        std::function<std::unique_ptr<CRuleBase>()> make;
+        std::vector<std::vector<std::string>> rules;
+        const char* message;
+    };
+    const std::vector<std::vector<std::string>> words = {{"sm", "sm", "sm"}, {"nonsense words", "bi", "bi"}};
+    const char* const wordsMessage =
+        "the text of antecedent 1 in rule 2, \"nonsense words\", would not read back: atomic term expected.";
+    const Case cases[] = {
+        {"words", linguistic(1), words, wordsMessage},
+        {"words in contexts that six digits round", linguistic(1.0000001), words, wordsMessage},
+        {"a number beyond the context",
+         linguistic(1),
+         {{"sm", "about 2", "sm"}},
+         "the text of antecedent 2 in rule 1, \"about 2\", would not read back: fuzzy number out of "
+         "context."},
+        {"a number beyond a rounded context",
+         linguistic(1.0000001),
+         {{"sm", "sm", "about 1.0000002"}},
+         "the text of succedent 1 in rule 1, \"about 1.0000002\", would not read back: fuzzy number out of "
+         "context."},
+        {"a negative term",
+         linguistic(1),
+         {{"bi", "bi", "bi"}, {"sm", "sm", "-sm"}},
+         "the text of succedent 1 in rule 2, \"-sm\", would not read back: negative term is not allowed in "
+         "this context."},
+        {"a linear combination of a third antecedent",
+         [] { return takagiBase(enums::takagi_sugeno); },
+         {{"sm", "sm", "1 + x3"}},
+         "the text of succedent 1 in rule 1, \"1 + x3\", would not read back: index out of range."},
+    };
+    const std::string prefix = "Cannot save the rule base: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = c.make();
+        try {
+            setRules(*rb, c.rules);
+            ADD_FAILURE() << "the rules were taken";
+        } catch (ESyntaxRB* e) {
+            delete e;
+        }
+        const std::string there = write("there.rb", "kept\n");
+        std::string target = there;
+        try {
+            rb->savetofile(target.data());
+            ADD_FAILURE() << "saved:\n" << slurp(there);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), prefix + c.message);
+        }
+        EXPECT_EQ(slurp(there), "kept\n");
+        std::FILE* f = std::fopen(there.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        EXPECT_THROW(rb->save(f), std::invalid_argument);
+        EXPECT_EQ(slurp(there), "");
+    }
+}
+
+TEST_F(RuleBaseFile, TheBlockWriterWritesTheFilesBlocksOrRefusesTheOneThatWouldNotReadBack)
+{
+    // x's context needs all its digits for a cell of x2, which shares its
+    // settings; y's keeps six.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* x = new CLinguisticSettings(0, 1.0000001);
+    addVariable(*rb, "x", x, 51, true);
+    addVariable(*rb, "x2", x, 51, true);
+    auto* t = new CTriangSettings(0, 10);
+    addVariable(*rb, "t", t, 51, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 2.0000001), 51, false);
+    setRules(*rb, {{"sm", "about 1.0000001", "sm", "sm"}, {"bi", "me", "bi", "bi"}});
+
+    const std::string file = path("block.rb");
+    auto block = [&](int side, int n) {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        try {
+            EXPECT_EQ(rb->writeFVar(f, side, n), 0);
+        } catch (...) {
+            std::fclose(f);
+            throw;
+        }
+        std::fclose(f);
+        return slurp(file);
+    };
+    const std::string text = saved(*rb);
+    EXPECT_NE(text.find(" name=x\n settings=linguistic\n context=<0,1.0000001>\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" name=y\n settings=linguistic\n context=<0,2>\n"), std::string::npos) << text;
+    const std::size_t from = text.find("AntVariable1\n"), to = text.find("RULES\n");
+    const std::string blocks[] = {block(0, 0), block(0, 1), block(0, 2), block(1, 0)};
+    EXPECT_EQ(blocks[0] + blocks[1] + blocks[2] + blocks[3], text.substr(from, to - from));
+
+    // Another block that would not read back changes none of these.
+    addUserTermTo(*t, new CFuzzyTriangSet(0, 1, 1e39, 0, 1e39), {"vast"});
+    EXPECT_EQ(block(0, 0), blocks[0]);
+    EXPECT_EQ(block(0, 1), blocks[1]);
+    EXPECT_EQ(block(1, 0), blocks[3]);
+    EXPECT_THROW(block(0, 2), std::invalid_argument);
+    EXPECT_EQ(slurp(file), "");
+    EXPECT_THROW(saved(*rb), std::invalid_argument);
+
+    for (const auto& [side, n] : {std::pair{0, 3}, {1, 1}, {0, -1}, {2, 0}}) {
+        EXPECT_THROW(block(side, n), std::out_of_range) << side << " " << n;
+        EXPECT_EQ(slurp(file), "");
+    }
+}
+
 TEST_F(RuleBaseFile, SettingsSharedWithALaterBlockAreNamedWhereTheyCanBeReadBack)
 {
     // The reader knows only the blocks before: an alias names one of those,
