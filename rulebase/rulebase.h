@@ -316,6 +316,10 @@ class CRuleBase
     // what and why) before the file is opened, so nothing is written:
     // - a description that holds "!END_COMMENT!", or begins or ends with a
     //   carriage return (read as part of the line break around it);
+    // - the Takagi-Sugeno inference method in a linguistic base, or another
+    //   in a Takagi-Sugeno or singleton one; linear combinations other than
+    //   as the settings of such a base's succedents, or other settings
+    //   there (also as an alias);
     // - a variable name that is empty, begins with a blank, or holds a ','
     //   or a line break (the reader skips the blanks after "name=" and ends
     //   the name at either);

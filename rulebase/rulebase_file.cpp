@@ -1005,8 +1005,15 @@ void check_block(const CRuleBase& rb, int v)
     if (const char* fault = variable_name_fault(name ? name : ""))
         refuse("the name of " + label + " " + fault);
     CSettings* settings = rb.getVarSet(v);
-    if (alias_in_file(rb, settings, v) != CRuleBase::noVariable)
+    if (alias_in_file(rb, settings, v) != CRuleBase::noVariable) {
+        // An alias takes the kind of the block it names, which for a
+        // succedent of a Takagi-Sugeno or singleton base must be linear
+        // combinations.
+        if (v < 0 && rb.getTypeOfBase() != enums::linguistic && !settings->isLinC())
+            refuse("the block of " + label +
+                   " would not read back: wrong settings type for a given description type");
         return;
+    }
     const string kind = kind_of(settings);
     if (kind != "linguistic" && kind != "triang" && kind != "linc")
         refuse("the settings of " + label + " are of the kind \"" + kind +
@@ -1047,6 +1054,14 @@ void check_base(const CRuleBase& rb)
     if (rb.m_description && rb.m_description[0])
         if (const char* fault = description_fault(rb.m_description))
             refuse(string("its description ") + fault);
+    // The reader takes the Takagi-Sugeno method for the bases of linear
+    // combinations, and for those no other.
+    FUZZY_ASSERT(rb.m_typeOfBase >= 0 && rb.m_typeOfBase < 3);
+    const char* inf = CRuleBase::getInfName(rb.m_infMethod);
+    const bool linear = rb.m_infMethod == CRuleBase::m_infSingleTable[0].function;
+    if (inf[0] && linear != (rb.getTypeOfBase() != enums::linguistic))
+        refuse(string("its inference method, \"") + inf + "\", does not fit a " +
+               _BaseNames[rb.m_typeOfBase] + " base");
     for (int i = 0; i < rb.nAntVar(); ++i)
         check_block(rb, i);
     for (int j = 0; j < rb.nSucVar(); ++j)

@@ -1546,6 +1546,73 @@ TEST_F(RuleBaseFile, TheBlockWriterWritesTheFilesBlocksOrRefusesTheOneThatWouldN
     }
 }
 
+TEST_F(RuleBaseFile, MethodsAndKindsThatTheReaderRefusesAreNotWritten)
+{
+    // The reader takes linear combinations, and the Takagi-Sugeno method,
+    // in the succedents of a Takagi-Sugeno or singleton base only.
+    struct Case {
+        const char* label;
+        enums::typeOfBase type;
+        std::function<void(CRuleBase&)> change;
+        const char* message;
+    };
+    auto settingsOf = [](int v, std::function<CSettings*(CRuleBase&)> make) {
+        return [v, make](CRuleBase& rb) {
+            CSettings* settings = make(rb);
+            delete rb.getFVar(v)->m_settings;
+            rb.getFVar(v)->m_settings = settings;
+        };
+    };
+    const Case cases[] = {
+        {"a linguistic method", enums::takagi_sugeno, [](CRuleBase& rb) { rb.m_infMethod = LLogInfPreCrisp; },
+         "its inference method, \"Logical_Deduction\", does not fit a takagi_sugeno base."},
+        {"the Takagi-Sugeno method", enums::linguistic,
+         [](CRuleBase& rb) {
+             delete rb.getFVar(-1)->m_settings;
+             rb.getFVar(-1)->m_settings = new CLinguisticSettings(-10, 10);
+             setRules(rb, {{"sm", "sm", "sm"}, {"bi", "me", "bi"}});
+             rb.m_infMethod = LLinCInfCrispSet;
+         },
+         "its inference method, \"Takagi-Sugeno Inference\", does not fit a linguistic base."},
+        {"linear combinations in a linguistic base", enums::linguistic,
+         settingsOf(-1, [](CRuleBase&) { return new CLinCSettings(-10, 10); }),
+         "the block of succedent 1 would not read back: wrong settings type for a given description type."},
+        {"an evaluative succedent", enums::singleton,
+         settingsOf(-1, [](CRuleBase&) { return new CLinguisticSettings(-10, 10); }),
+         "the block of succedent 1 would not read back: wrong settings type for a given description type."},
+        {"linear combinations for an antecedent", enums::takagi_sugeno,
+         settingsOf(1, [](CRuleBase&) { return new CLinCSettings(0, 10); }),
+         "the block of antecedent 2 would not read back: Takagi-Sugeno or singleton type variable among "
+         "antecedents."},
+        // As an alias the succedent takes the antecedent's kind.
+        {"a succedent sharing an antecedent's settings", enums::takagi_sugeno,
+         [](CRuleBase& rb) {
+             delete rb.getFVar(-1)->m_settings;
+             rb.getFVar(-1)->m_settings = rb.getVarSet(0);
+             setRules(rb, {{"sm", "sm", "sm"}, {"bi", "me", "bi"}});
+         },
+         "the block of succedent 1 would not read back: wrong settings type for a given description type."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = takagiBase(c.type);
+        if (c.type == enums::linguistic) {
+            rb->m_infMethod = LLogInfPreCrisp;
+            rb->setTypeOfBase(enums::linguistic);
+        }
+        c.change(*rb);
+        const std::string there = write("there.rb", "kept\n");
+        std::string target = there;
+        try {
+            rb->savetofile(target.data());
+            ADD_FAILURE() << "saved:\n" << slurp(there);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), "Cannot save the rule base: " + std::string(c.message));
+        }
+        EXPECT_EQ(slurp(there), "kept\n");
+    }
+}
+
 TEST_F(RuleBaseFile, SettingsSharedWithALaterBlockAreNamedWhereTheyCanBeReadBack)
 {
     // The reader knows only the blocks before: an alias names one of those,
