@@ -316,22 +316,30 @@ class CRuleBase
     // what and why) before the file is opened, so nothing is written:
     // - a description that holds "!END_COMMENT!", or begins or ends with a
     //   carriage return (read as part of the line break around it);
+    // - the Takagi-Sugeno inference method in a linguistic base, or another
+    //   in a Takagi-Sugeno or singleton one; linear combinations other than
+    //   as the settings of such a base's succedents, or other settings
+    //   there (also as an alias);
     // - a variable name that is empty, begins with a blank, or holds a ','
     //   or a line break (the reader skips the blanks after "name=" and ends
     //   the name at either);
     // - a name of a user term that the block writes when it holds a ',' or
     //   a line break, ends with a blank, begins with one (but the first
     //   name), or is empty (but the first of several);
-    // - a cell text that is empty, or holds a '"' or a line break;
+    // - a cell text that is empty, or holds a '"' or a line break, or that
+    //   the settings its variable reads back with do not read (such as the
+    //   "nonsense words" that a failing setRules leaves, or an "about x" out
+    //   of the context), naming the rule, the cell and why;
     // - triang settings whose user terms do not begin with the triangles of
     //   their context, which the reader makes again: only the terms after
     //   those are written;
     // - settings of a kind without a block ("basic"), or a context that is
     //   no interval of finite width even in all its digits (a bound is
     //   written with six digits where they read back as a context, for
-    //   linguistic settings as a symmetric one exactly when it is, and keep
-    //   every rule cell of the variable reading, such as an "about x" near
-    //   a bound; else with the digits that give the bound back exactly);
+    //   linguistic settings as a symmetric one exactly when it is, in which
+    //   every cell of the variables that the block's settings serve still
+    //   reads, such as an "about x" near a bound; else with the digits that
+    //   give the bound back exactly);
     // - samples outside 2 to 100000 in a linguistic block, or samples of a
     //   triang or linc variable other than those its block reads back with,
     //   the samples of the last block before it that sets some (a variable
@@ -339,8 +347,14 @@ class CRuleBase
     //   alias);
     // - base parameters, or parameters of a user term that the block writes,
     //   that single precision does not read back as valid (each is written
-    //   with six digits, or where those would not read back, as the single
-    //   precision value in nine).
+    //   as the value the reader will hold, in six digits that give it back:
+    //   a normal value's own, below single precision's normal range those
+    //   of the value read, so that 1e-40 is written 9.99995e-41 and 1e-107
+    //   0; where those would not read back as valid, the single precision
+    //   values in six digits, else in nine). A file read back and written
+    //   again is the same text.
+    // The whole text is made before the file is opened, so that no failure
+    // leaves a file that stood there cut short.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.
@@ -349,9 +363,12 @@ class CRuleBase
     // base that savetofile refuses throws the same, f closed and written to
     // by nothing.
     int save(FILE* f);
-    // Writes the block of antecedent (side 0) or succedent (side 1) n.
-    // Returns 0. Throws as savetofile, writing nothing, for a block that
-    // would not read back.
+    // Writes the block of antecedent (side 0) or succedent (side 1) n as
+    // savetofile writes it into the file; returns 0. Throws as savetofile,
+    // writing nothing, for a block that would not read back, and for an
+    // alias when the block it names would not; the other blocks do not
+    // count. Throws std::out_of_range, writing nothing, for a side or an n
+    // that names no variable.
     int writeFVar(FILE* f, int side, int n);
     // The key of the first table row holding the method; "" when none does.
     static const char* getInfName(TInfMethod fn);

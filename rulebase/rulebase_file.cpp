@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "fuzzy/classic_number.h"
+#include "fuzzy/discrete_set.h"
 #include "fuzzy/linc_settings.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/parametric_sets.h"
@@ -354,6 +356,13 @@ class FileReader
     }
 
     void read();
+    // Reads one variable block alone, as the reader of the whole text reads
+    // it: block runs from behind its begin marker to the number of its end
+    // marker. An alias block finds no variable.
+    void readBlock(const string& block, bool antecedent)
+    {
+        readVariable(KeyText(block, false), block, antecedent);
+    }
 
   private:
     int readSide(bool antecedents);
@@ -683,22 +692,49 @@ void FileReader::readRules(int declared)
     m_rb.rebuildPool2(table.data(), read);
 }
 
-// Numbers that the reader takes in single precision, each after before: in
-// the "%g" form of six digits where reads takes that text, else the single
-// precision values that the reader will hold, in the nine digits that give
-// them back exactly, so that a second writing is the same; "" where neither
-// reads.
+// A number that the reader takes in single precision, in six digits that
+// read as a value whose six digits they are again: for every normal value,
+// its own six digits. Below the normal range the reader holds another value
+// than six digits of the double name (1e-40 reads as 9.99995e-41, 1e-107 as
+// 0), and the digits of that value are written, so that a second writing is
+// the same.
+string single_text(double x)
+{
+    string text = classic_g(x);
+    // The six digits of a value read give that value back, so the second
+    // step at the latest ends where it began.
+    for (int step = 0; step < 3; ++step) {
+        double held = 0;
+        if (real2buf(text.c_str(), &held, 1) != 1)
+            break;
+        const string again = classic_g(held);
+        if (again == text)
+            break;
+        text = again;
+    }
+    return text;
+}
+
+// Numbers that the reader takes in single precision, each after before, in
+// the first form that reads takes: the six digits of single_text, then
+// those of the single precision values (which differ where a value lies at
+// a six-digit rounding), then the single precision values in the nine
+// digits that give them back exactly. A second writing of the values read
+// takes the same form again. "" where none reads.
 template <class Reads> string numbers_that_read(const double* values, int n, const char* before, Reads reads)
 {
-    string out;
-    for (int i = 0; i < n; ++i)
-        out += before + classic_g(values[i]);
-    if (reads(out))
-        return out;
-    out.clear();
-    for (int i = 0; i < n; ++i)
-        out += before + classic_g(static_cast<float>(values[i]), 9);
-    return reads(out) ? out : "";
+    for (int form = 0; form < 3; ++form) {
+        string out;
+        for (int i = 0; i < n; ++i) {
+            const float single = static_cast<float>(values[i]);
+            out += before + (form == 0   ? single_text(values[i])
+                             : form == 1 ? single_text(single)
+                                         : classic_g(single, 9));
+        }
+        if (reads(out))
+            return out;
+    }
+    return "";
 }
 
 // The bounds of a context as its block writes them, "low,high": six digits
@@ -969,8 +1005,15 @@ void check_block(const CRuleBase& rb, int v)
     if (const char* fault = variable_name_fault(name ? name : ""))
         refuse("the name of " + label + " " + fault);
     CSettings* settings = rb.getVarSet(v);
-    if (alias_in_file(rb, settings, v) != CRuleBase::noVariable)
+    if (alias_in_file(rb, settings, v) != CRuleBase::noVariable) {
+        // An alias takes the kind of the block it names, which for a
+        // succedent of a Takagi-Sugeno or singleton base must be linear
+        // combinations.
+        if (v < 0 && rb.getTypeOfBase() != enums::linguistic && !settings->isLinC())
+            refuse("the block of " + label +
+                   " would not read back: wrong settings type for a given description type");
         return;
+    }
     const string kind = kind_of(settings);
     if (kind != "linguistic" && kind != "triang" && kind != "linc")
         refuse("the settings of " + label + " are of the kind \"" + kind +
@@ -1011,6 +1054,14 @@ void check_base(const CRuleBase& rb)
     if (rb.m_description && rb.m_description[0])
         if (const char* fault = description_fault(rb.m_description))
             refuse(string("its description ") + fault);
+    // The reader takes the Takagi-Sugeno method for the bases of linear
+    // combinations, and for those no other.
+    FUZZY_ASSERT(rb.m_typeOfBase >= 0 && rb.m_typeOfBase < 3);
+    const char* inf = CRuleBase::getInfName(rb.m_infMethod);
+    const bool linear = rb.m_infMethod == CRuleBase::m_infSingleTable[0].function;
+    if (inf[0] && linear != (rb.getTypeOfBase() != enums::linguistic))
+        refuse(string("its inference method, \"") + inf + "\", does not fit a " +
+               _BaseNames[rb.m_typeOfBase] + " base");
     for (int i = 0; i < rb.nAntVar(); ++i)
         check_block(rb, i);
     for (int j = 0; j < rb.nSucVar(); ++j)
@@ -1060,15 +1111,151 @@ string block_text(const CRuleBase& rb, int v, bool exact)
     return out;
 }
 
-// The whole file; exact holds, from minVarIndex on, the variables whose
-// context is written in the digits that give it back exactly.
-string file_text(const CRuleBase& rb, const std::vector<bool>& exact)
+char* cell_text(const CRuleBase& rb, int v, int r)
 {
+    return v >= 0 ? rb.getAntExpression(v, r) : rb.getSucExpression(CRuleBase::sucNumber(v), r);
+}
+
+// For each variable from minVarIndex on, the variable whose block holds the
+// settings that it reads back with: its own, or the one its alias names,
+// followed to a block that is no alias.
+std::vector<int> settings_blocks(const CRuleBase& rb)
+{
+    std::vector<int> owners;
+    for (int v = rb.minVarIndex(); v <= rb.maxVarIndex(); ++v) {
+        int owner = v;
+        for (int alias; (alias = alias_in_file(rb, rb.getVarSet(owner), owner)) != CRuleBase::noVariable;)
+            owner = alias;
+        owners.push_back(owner);
+    }
+    return owners;
+}
+
+// The settings that the reader builds from the block of variable v, a block
+// that is no alias and that check_block lets through, read alone as the
+// reader reads it; and which cell texts read in them.
+class BlockReadBack
+{
+  public:
+    BlockReadBack(const CRuleBase& rb, int v, bool exact) : m_exact(exact)
+    {
+        m_back.setTypeOfBase(rb.getTypeOfBase());
+        const string text = block_text(rb, v, exact);
+        const std::size_t marker = std::strlen("AntVariable");
+        try {
+            FileReader(m_back, string()).readBlock(text.substr(marker, text.size() - marker - 2), v >= 0);
+        } catch (ESyntax* e) {
+            const std::unique_ptr<ESyntax> error(e);
+            refuse("the block of " + variable_label(v) + " would not read back: " + message_of(*e));
+        }
+    }
+
+    bool exact() const { return m_exact; }
+
+    // Why text in a cell of variable u, whose settings the block holds,
+    // would not read back, as the reader's meaning update reads it; "" when
+    // it would.
+    const string& fault(const CRuleBase& rb, int u, const char* text)
+    {
+        const auto found = m_faults.find(text);
+        if (found != m_faults.end())
+            return found->second;
+        CSettings* settings = m_back.getVarSet(m_back.nAntVar() > 0 ? 0 : -1);
+        string copy = text;
+        string why;
+        try {
+            if (u < 0 && settings->isLinC()) {
+                std::vector<double> coefs(static_cast<std::size_t>(rb.nAntVar()) + 1);
+                dynamic_cast<CLinCSettings&>(*settings).getMeaning(copy.data(), coefs.data(), rb.nAntVar());
+            } else {
+                auto* basic = dynamic_cast<CBasicSettings*>(settings);
+                FUZZY_ASSERT(basic != nullptr);
+                const std::unique_ptr<CFuzzyDiscreteSet> meaning(
+                    basic->getCompressedMeaning(copy.data(), rb.getVarDisc(u)));
+            }
+        } catch (ESyntax* e) {
+            const std::unique_ptr<ESyntax> error(e);
+            why = message_of(*e);
+        }
+        return m_faults.emplace(text, why).first->second;
+    }
+
+  private:
+    static string message_of(const ESyntax& e)
+    {
+        return e.m_message && e.m_message[0] ? e.m_message : "syntax error";
+    }
+
+    CRuleBase m_back;
+    bool m_exact;
+    std::map<string, string> m_faults;
+};
+
+// The reading of the block of v, a block that is no alias: with its context
+// in six digits where they keep every cell of the variables whose settings
+// it holds (an "about x" near a bound may fall out of a rounded context),
+// else in the digits that give the bounds back exactly.
+std::unique_ptr<BlockReadBack> block_read_back(const CRuleBase& rb, int v, const std::vector<int>& owners)
+{
+    auto six = std::make_unique<BlockReadBack>(rb, v, false);
+    const bool linguistic = kind_of(rb.getVarSet(v)) == "linguistic";
+    const double low = rb.getVarContextLow(v), high = rb.getVarContextHigh(v);
+    if (context_text(low, high, linguistic) == context_text(low, high, linguistic, true))
+        return six;
+    for (int u = rb.minVarIndex(); u <= rb.maxVarIndex(); ++u)
+        if (owners[static_cast<std::size_t>(u - rb.minVarIndex())] == v)
+            for (int r = 0; r < rb.nRules(); ++r)
+                if (!six->fault(rb, u, cell_text(rb, u, r)).empty())
+                    return std::make_unique<BlockReadBack>(rb, v, true);
+    return six;
+}
+
+// The block of variable v as the file holds it. Refuses a block that would
+// not read back, or that names one that would not.
+string variable_block(const CRuleBase& rb, int v)
+{
+    check_block(rb, v);
+    const std::vector<int> owners = settings_blocks(rb);
+    const int owner = owners[static_cast<std::size_t>(v - rb.minVarIndex())];
+    if (owner != v)
+        check_block(rb, owner);
+    return block_text(rb, v, block_read_back(rb, owner, owners)->exact());
+}
+
+// The whole file. Refuses a base that would not read back as written: its
+// blocks, and then its cells, each read in the settings that the block of
+// its variable gives.
+string file_text(const CRuleBase& rb)
+{
+    check_base(rb);
     const char* inf = CRuleBase::getInfName(rb.m_infMethod);
     const char* def = CRuleBase::getDefName(rb.m_defuzzMethod);
     FUZZY_ASSERT(inf[0] != '\0');
     FUZZY_ASSERT(def[0] != '\0');
     FUZZY_ASSERT(rb.m_typeOfBase >= 0 && rb.m_typeOfBase < 3);
+
+    const int first = rb.minVarIndex();
+    const std::vector<int> owners = settings_blocks(rb);
+    std::vector<std::unique_ptr<BlockReadBack>> readings(owners.size());
+    for (int v = first; v <= rb.maxVarIndex(); ++v)
+        if (owners[static_cast<std::size_t>(v - first)] == v)
+            readings[static_cast<std::size_t>(v - first)] = block_read_back(rb, v, owners);
+    const auto readingOf = [&](int v) -> BlockReadBack& {
+        return *readings[static_cast<std::size_t>(owners[static_cast<std::size_t>(v - first)] - first)];
+    };
+    std::vector<int> order; // the blocks' order in the file
+    for (int i = 0; i < rb.nAntVar(); ++i)
+        order.push_back(i);
+    for (int j = 0; j < rb.nSucVar(); ++j)
+        order.push_back(CRuleBase::sucVarIndex(j));
+    for (int r = 0; r < rb.nRules(); ++r)
+        for (int v : order) {
+            const char* cell = cell_text(rb, v, r);
+            const string& fault = readingOf(v).fault(rb, v, cell);
+            if (!fault.empty())
+                refuse("the text of " + variable_label(v) + " in rule " + std::to_string(r + 1) + ", \"" +
+                       cell + "\", would not read back: " + fault);
+        }
 
     string text;
     if (rb.m_description && rb.m_description[0]) {
@@ -1083,11 +1270,8 @@ string file_text(const CRuleBase& rb, const std::vector<bool>& exact)
     text += "NumberOfAntecedentVariables=" + std::to_string(rb.nAntVar()) + "\n";
     text += "NumberOfSuccedentVariables=" + std::to_string(rb.nSucVar()) + "\n";
     text += "NumberOfRules=" + std::to_string(rb.nRules()) + "\n\n";
-    const auto exactAt = [&](int v) { return exact[static_cast<std::size_t>(v - rb.minVarIndex())]; };
-    for (int i = 0; i < rb.nAntVar(); ++i)
-        text += block_text(rb, i, exactAt(i));
-    for (int j = 0; j < rb.nSucVar(); ++j)
-        text += block_text(rb, CRuleBase::sucVarIndex(j), exactAt(CRuleBase::sucVarIndex(j)));
+    for (int v : order)
+        text += block_text(rb, v, readingOf(v).exact());
 
     text += "RULES\n";
     for (int r = 0; r < rb.nRules(); ++r) {
@@ -1104,58 +1288,13 @@ string file_text(const CRuleBase& rb, const std::vector<bool>& exact)
     return text;
 }
 
-// The variables whose context six digits would round so that a rule's cell
-// of theirs no longer reads (an "about x" with x between a bound and its
-// rounding): their context is written exactly. The file is read back as
-// the reader reads it, only when six digits round some context, so that
-// every other base keeps the text it always had.
-std::vector<bool> exact_contexts(const CRuleBase& rb)
+// Writes text to f and closes it: 0, or -1 when a write failed.
+int written_and_closed(std::FILE* f, const string& text)
 {
-    const int first = rb.minVarIndex();
-    std::vector<bool> exact(static_cast<std::size_t>(rb.maxVarIndex() - first + 1), false);
-    std::vector<bool> rounds(exact.size(), false);
-    bool any = false;
-    for (int v = first; v <= rb.maxVarIndex(); ++v) {
-        CSettings* settings = rb.getVarSet(v);
-        if (alias_in_file(rb, settings, v) != CRuleBase::noVariable)
-            continue;
-        const bool linguistic = kind_of(settings) == "linguistic";
-        const double low = rb.getVarContextLow(v), high = rb.getVarContextHigh(v);
-        rounds[static_cast<std::size_t>(v - first)] =
-            context_text(low, high, linguistic) != context_text(low, high, linguistic, true);
-        any = any || rounds[static_cast<std::size_t>(v - first)];
-    }
-    // Each round makes at least one more context exact.
-    while (any) {
-        CRuleBase back;
-        try {
-            FileReader(back, file_text(rb, exact)).read();
-            return exact;
-        } catch (ESyntaxRB* e) {
-            const std::unique_ptr<ESyntaxRB> failure(e);
-            any = false;
-            const auto mark = [&](int v) {
-                const int alias = alias_in_file(rb, rb.getVarSet(v), v);
-                const auto at =
-                    static_cast<std::size_t>((alias != CRuleBase::noVariable ? alias : v) - first);
-                if (rounds[at] && !exact[at])
-                    exact[at] = any = true;
-            };
-            for (int r = 0; r < back.nRules(); ++r) {
-                for (int i = 0; i < back.nAntVar(); ++i)
-                    if (e->m_errAnt && e->m_errAnt[r * back.nAntVar() + i])
-                        mark(i);
-                for (int j = 0; j < back.nSucVar(); ++j)
-                    if (e->m_errSuc && e->m_errSuc[r * back.nSucVar() + j])
-                        mark(CRuleBase::sucVarIndex(j));
-            }
-        } catch (ESyntax* e) {
-            // A fault of the base itself, which check_base lets through.
-            delete e;
-            return exact;
-        }
-    }
-    return exact;
+    bool ok = written(f, text);
+    ok = !std::ferror(f) && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : -1;
 }
 
 } // namespace
@@ -1272,12 +1411,12 @@ const char* CRuleBase::getDefName(TDefuzzMethod fn)
 
 int CRuleBase::savetofile(char* path)
 {
-    // Before the file is opened, so that a refusal leaves it as it was.
-    check_base(*this);
+    // The whole text first, so that a refusal leaves the file as it was.
+    const string text = file_text(*this);
     std::FILE* f = std::fopen(path, "w");
     if (!f)
         return -1;
-    return save(f);
+    return written_and_closed(f, text);
 }
 
 int CRuleBase::save(std::FILE* f)
@@ -1285,22 +1424,21 @@ int CRuleBase::save(std::FILE* f)
     FUZZY_ASSERT(f != nullptr);
     string text;
     try {
-        check_base(*this);
-        text = file_text(*this, exact_contexts(*this));
+        text = file_text(*this);
     } catch (...) {
         std::fclose(f);
         throw;
     }
-    bool ok = written(f, text);
-    ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 0 : -1;
+    return written_and_closed(f, text);
 }
 
 int CRuleBase::writeFVar(std::FILE* f, int side, int n)
 {
-    const int v = side == 0 ? n : sucVarIndex(n);
-    check_block(*this, v);
-    written(f, block_text(*this, v, exact_contexts(*this)[static_cast<std::size_t>(v - minVarIndex())]));
+    if (side != 0 && side != 1)
+        throw std::out_of_range("A variable block is of side 0 or 1, not " + std::to_string(side) + ".");
+    if (n < 0 || n >= (side == 0 ? nAntVar() : nSucVar()))
+        throw std::out_of_range("The rule base has no " + string(side == 0 ? "antecedent " : "succedent ") +
+                                std::to_string(n + 1) + ".");
+    written(f, variable_block(*this, side == 0 ? n : sucVarIndex(n)));
     return 0;
 }

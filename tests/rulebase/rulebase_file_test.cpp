@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -880,6 +881,90 @@ TEST_F(RuleBaseFile, ContextsThatSixDigitsRoundKeepThemWhereEveryCellStillReads)
     expectRoundTrip(*rb, "one context of three");
 }
 
+TEST_F(RuleBaseFile, SinglePrecisionNumbersAreWrittenAsTheReaderHoldsThem)
+{
+    // Each value as the peak of a user term and, where it can be one, as the
+    // first base parameter. Below single precision's normal range the
+    // reader holds another value than six digits of the double name; the
+    // file names that one, so that a second writing is the same text.
+    struct Case {
+        double value;
+        const char* written;
+        bool baseParameter;
+    } const cases[] = {
+        {1e-40, "9.99995e-41", true},
+        {-1e-40, "-9.99995e-41", false},
+        {3e-45, "2.8026e-45", true},
+        {1e-44, "9.80909e-45", true},
+        {1.1e-38, "1.1e-38", true},
+        {1e-46, "0", true},
+        {1e-107, "0", true},
+        {-1e-107, "-0", false},
+        {1.17549435e-38, "1.17549e-38", true}, // the smallest normal value
+        {0.0512345678, "0.0512346", true},
+        {0.25, "0.25", true},
+        {9.9999996e-5, "0.0001", true}, // six digits round up to a power of ten
+        {9.9999996, "10", false},
+        {999999.5, "1e+06", false},
+        {3.4028234663852886e38, "3.40282e+38", false}, // the largest float
+        {-3.4028234663852886e38, "-3.40282e+38", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        auto rb = std::make_unique<CRuleBase>();
+        rb->m_infMethod = LLogInfPreCrisp;
+        const double low = std::min(c.value, 0.0), high = std::max(c.value, 1.0);
+        auto* x = new CLinguisticSettings(-4e38, 4e38);
+        addUserTermTo(*x, new CFuzzyTriangSet(low, c.value, high, -4e38, 4e38), {"peak"});
+        addVariable(*rb, "x", x, 51, true);
+        auto* y = new CLinguisticSettings(0, 1);
+        if (c.baseParameter) {
+            ATBasePar par;
+            par.m_smc2 = c.value;
+            par.m_mea1 = 0.304;
+            par.m_centOfTerms = 0.4;
+            par.m_bic1 = 0.94;
+            y->setATBasePar(par);
+        }
+        addVariable(*rb, "y", y, 51, false);
+        setRules(*rb, {{"peak", "sm"}, {"bi", "bi"}});
+
+        const std::string first = saved(*rb, "first.rb");
+        const std::string v = c.written;
+        const std::string params = "  parameters= " + (low == c.value ? v : "0") + " " + v + " " +
+                                   (high == c.value ? v : "1") + "\n";
+        EXPECT_NE(first.find(params), std::string::npos) << first;
+        if (c.baseParameter) {
+            EXPECT_NE(first.find(std::string(" lingparams=") + c.written + " 0.304 0.4 0.94\n"),
+                      std::string::npos)
+                << first;
+        }
+        std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(saved(*back, "second.rb"), first);
+    }
+
+    // Two base parameters that six digits make equal, the first just above
+    // a six-digit rounding that its single precision value lies below.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* x = new CLinguisticSettings(0, 1);
+    ATBasePar par;
+    par.m_smc2 = 0.10000250057995319;
+    par.m_mea1 = 0.100003;
+    par.m_centOfTerms = 0.4;
+    par.m_bic1 = 0.94;
+    x->setATBasePar(par);
+    addVariable(*rb, "x", x, 51, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 1), 51, false);
+    setRules(*rb, {{"sm", "sm"}, {"bi", "bi"}});
+    const std::string first = saved(*rb, "first.rb");
+    EXPECT_NE(first.find(" lingparams=0.100002 0.100003 0.4 0.94\n"), std::string::npos) << first;
+    std::unique_ptr<CRuleBase> back = read(path("first.rb"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(saved(*back, "second.rb"), first);
+}
+
 TEST_F(RuleBaseFile, SharedSettingsWithSamplesOfTheirOwnAreWrittenInFull)
 {
     // An alias takes its target's samples: a variable with others is
@@ -1335,6 +1420,196 @@ TEST_F(RuleBaseFile, WhatWouldNotReadBackIsRefusedAndNothingIsWritten)
         EXPECT_THROW(rb->save(f), std::invalid_argument);
         EXPECT_EQ(slurp(absent), "");
         fs::remove(absent);
+    }
+}
+
+TEST_F(RuleBaseFile, ACellThatWouldNotReadBackIsRefusedBeforeTheFileIsOpened)
+{
+    // Cells as a failing setRules leaves them, in contexts that six digits
+    // keep and in contexts that they round.
+    auto linguistic = [](double high) {
+        return [high] {
+            auto rb = std::make_unique<CRuleBase>();
+            rb->m_infMethod = LLogInfPreCrisp;
+            addVariable(*rb, "x", new CLinguisticSettings(0, high), 51, true);
+            addVariable(*rb, "t", new CTriangSettings(0, high), 51, true);
+            addVariable(*rb, "y", new CLinguisticSettings(0, high), 51, false);
+            setRules(*rb, {{"sm", "sm", "sm"}, {"bi", "bi", "bi"}});
+            return rb;
+        };
+    };
+    struct Case {
+        const char* label;
+        std::function<std::unique_ptr<CRuleBase>()> make;
+        std::vector<std::vector<std::string>> rules;
+        const char* message;
+    };
+    const std::vector<std::vector<std::string>> words = {{"sm", "sm", "sm"}, {"nonsense words", "bi", "bi"}};
+    const char* const wordsMessage =
+        "the text of antecedent 1 in rule 2, \"nonsense words\", would not read back: atomic term expected.";
+    const Case cases[] = {
+        {"words", linguistic(1), words, wordsMessage},
+        {"words in contexts that six digits round", linguistic(1.0000001), words, wordsMessage},
+        {"a number beyond the context",
+         linguistic(1),
+         {{"sm", "about 2", "sm"}},
+         "the text of antecedent 2 in rule 1, \"about 2\", would not read back: fuzzy number out of "
+         "context."},
+        {"a number beyond a rounded context",
+         linguistic(1.0000001),
+         {{"sm", "sm", "about 1.0000002"}},
+         "the text of succedent 1 in rule 1, \"about 1.0000002\", would not read back: fuzzy number out of "
+         "context."},
+        {"a negative term",
+         linguistic(1),
+         {{"bi", "bi", "bi"}, {"sm", "sm", "-sm"}},
+         "the text of succedent 1 in rule 2, \"-sm\", would not read back: negative term is not allowed in "
+         "this context."},
+        {"a linear combination of a third antecedent",
+         [] { return takagiBase(enums::takagi_sugeno); },
+         {{"sm", "sm", "1 + x3"}},
+         "the text of succedent 1 in rule 1, \"1 + x3\", would not read back: index out of range."},
+    };
+    const std::string prefix = "Cannot save the rule base: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = c.make();
+        try {
+            setRules(*rb, c.rules);
+            ADD_FAILURE() << "the rules were taken";
+        } catch (ESyntaxRB* e) {
+            delete e;
+        }
+        const std::string there = write("there.rb", "kept\n");
+        std::string target = there;
+        try {
+            rb->savetofile(target.data());
+            ADD_FAILURE() << "saved:\n" << slurp(there);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), prefix + c.message);
+        }
+        EXPECT_EQ(slurp(there), "kept\n");
+        std::FILE* f = std::fopen(there.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        EXPECT_THROW(rb->save(f), std::invalid_argument);
+        EXPECT_EQ(slurp(there), "");
+    }
+}
+
+TEST_F(RuleBaseFile, TheBlockWriterWritesTheFilesBlocksOrRefusesTheOneThatWouldNotReadBack)
+{
+    // x's context needs all its digits for a cell of x2, which shares its
+    // settings; y's keeps six.
+    auto rb = std::make_unique<CRuleBase>();
+    rb->m_infMethod = LLogInfPreCrisp;
+    auto* x = new CLinguisticSettings(0, 1.0000001);
+    addVariable(*rb, "x", x, 51, true);
+    addVariable(*rb, "x2", x, 51, true);
+    auto* t = new CTriangSettings(0, 10);
+    addVariable(*rb, "t", t, 51, true);
+    addVariable(*rb, "y", new CLinguisticSettings(0, 2.0000001), 51, false);
+    setRules(*rb, {{"sm", "about 1.0000001", "sm", "sm"}, {"bi", "me", "bi", "bi"}});
+
+    const std::string file = path("block.rb");
+    auto block = [&](int side, int n) {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        EXPECT_NE(f, nullptr);
+        try {
+            EXPECT_EQ(rb->writeFVar(f, side, n), 0);
+        } catch (...) {
+            std::fclose(f);
+            throw;
+        }
+        std::fclose(f);
+        return slurp(file);
+    };
+    const std::string text = saved(*rb);
+    EXPECT_NE(text.find(" name=x\n settings=linguistic\n context=<0,1.0000001>\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" name=y\n settings=linguistic\n context=<0,2>\n"), std::string::npos) << text;
+    const std::size_t from = text.find("AntVariable1\n"), to = text.find("RULES\n");
+    const std::string blocks[] = {block(0, 0), block(0, 1), block(0, 2), block(1, 0)};
+    EXPECT_EQ(blocks[0] + blocks[1] + blocks[2] + blocks[3], text.substr(from, to - from));
+
+    // Another block that would not read back changes none of these.
+    addUserTermTo(*t, new CFuzzyTriangSet(0, 1, 1e39, 0, 1e39), {"vast"});
+    EXPECT_EQ(block(0, 0), blocks[0]);
+    EXPECT_EQ(block(0, 1), blocks[1]);
+    EXPECT_EQ(block(1, 0), blocks[3]);
+    EXPECT_THROW(block(0, 2), std::invalid_argument);
+    EXPECT_EQ(slurp(file), "");
+    EXPECT_THROW(saved(*rb), std::invalid_argument);
+
+    for (const auto& [side, n] : {std::pair{0, 3}, {1, 1}, {0, -1}, {2, 0}}) {
+        EXPECT_THROW(block(side, n), std::out_of_range) << side << " " << n;
+        EXPECT_EQ(slurp(file), "");
+    }
+}
+
+TEST_F(RuleBaseFile, MethodsAndKindsThatTheReaderRefusesAreNotWritten)
+{
+    // The reader takes linear combinations, and the Takagi-Sugeno method,
+    // in the succedents of a Takagi-Sugeno or singleton base only.
+    struct Case {
+        const char* label;
+        enums::typeOfBase type;
+        std::function<void(CRuleBase&)> change;
+        const char* message;
+    };
+    auto settingsOf = [](int v, std::function<CSettings*(CRuleBase&)> make) {
+        return [v, make](CRuleBase& rb) {
+            CSettings* settings = make(rb);
+            delete rb.getFVar(v)->m_settings;
+            rb.getFVar(v)->m_settings = settings;
+        };
+    };
+    const Case cases[] = {
+        {"a linguistic method", enums::takagi_sugeno, [](CRuleBase& rb) { rb.m_infMethod = LLogInfPreCrisp; },
+         "its inference method, \"Logical_Deduction\", does not fit a takagi_sugeno base."},
+        {"the Takagi-Sugeno method", enums::linguistic,
+         [](CRuleBase& rb) {
+             delete rb.getFVar(-1)->m_settings;
+             rb.getFVar(-1)->m_settings = new CLinguisticSettings(-10, 10);
+             setRules(rb, {{"sm", "sm", "sm"}, {"bi", "me", "bi"}});
+             rb.m_infMethod = LLinCInfCrispSet;
+         },
+         "its inference method, \"Takagi-Sugeno Inference\", does not fit a linguistic base."},
+        {"linear combinations in a linguistic base", enums::linguistic,
+         settingsOf(-1, [](CRuleBase&) { return new CLinCSettings(-10, 10); }),
+         "the block of succedent 1 would not read back: wrong settings type for a given description type."},
+        {"an evaluative succedent", enums::singleton,
+         settingsOf(-1, [](CRuleBase&) { return new CLinguisticSettings(-10, 10); }),
+         "the block of succedent 1 would not read back: wrong settings type for a given description type."},
+        {"linear combinations for an antecedent", enums::takagi_sugeno,
+         settingsOf(1, [](CRuleBase&) { return new CLinCSettings(0, 10); }),
+         "the block of antecedent 2 would not read back: Takagi-Sugeno or singleton type variable among "
+         "antecedents."},
+        // As an alias the succedent takes the antecedent's kind.
+        {"a succedent sharing an antecedent's settings", enums::takagi_sugeno,
+         [](CRuleBase& rb) {
+             delete rb.getFVar(-1)->m_settings;
+             rb.getFVar(-1)->m_settings = rb.getVarSet(0);
+             setRules(rb, {{"sm", "sm", "sm"}, {"bi", "me", "bi"}});
+         },
+         "the block of succedent 1 would not read back: wrong settings type for a given description type."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = takagiBase(c.type);
+        if (c.type == enums::linguistic) {
+            rb->m_infMethod = LLogInfPreCrisp;
+            rb->setTypeOfBase(enums::linguistic);
+        }
+        c.change(*rb);
+        const std::string there = write("there.rb", "kept\n");
+        std::string target = there;
+        try {
+            rb->savetofile(target.data());
+            ADD_FAILURE() << "saved:\n" << slurp(there);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), "Cannot save the rule base: " + std::string(c.message));
+        }
+        EXPECT_EQ(slurp(there), "kept\n");
     }
 }
 
