@@ -13,8 +13,13 @@ std::string FormatG(double v)
 
 std::string ChartStatusText(double x, double y, int a, int p, const ChartCursor& cursor)
 {
-    std::string text = "Mouse (" + FormatG(x) + " " + FormatG(y) + ") Active curve index " +
-                       std::to_string(a) + " , Predictor active number " + std::to_string(p) + " ";
+    return "Mouse (" + FormatG(x) + " " + FormatG(y) + ") " + ChartStatusText(a, p, cursor);
+}
+
+std::string ChartStatusText(int a, int p, const ChartCursor& cursor)
+{
+    std::string text =
+        "Active curve index " + std::to_string(a) + " , Predictor active number " + std::to_string(p) + " ";
     if (cursor.valid)
         text += "data index " + std::to_string(cursor.dataIndex) + ", point (" + FormatG(cursor.x) + " " +
                 FormatG(cursor.y) + ")";

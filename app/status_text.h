@@ -17,3 +17,5 @@ struct ChartCursor {
 // The mouse in chart coordinates, the active curve a, the drawn position p
 // and, when valid, the cursor.
 std::string ChartStatusText(double x, double y, int a, int p, const ChartCursor& cursor);
+// The same without the mouse's part, for a mouse whose point is not known.
+std::string ChartStatusText(int a, int p, const ChartCursor& cursor);

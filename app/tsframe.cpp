@@ -387,6 +387,10 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     Panel8 = makePanel(SplitterWindow3, ID_PANEL8, "ID_PANEL8");
     wxBoxSizer* gridBox = new wxBoxSizer(wxHORIZONTAL);
     Grid1 = new wxGrid(Panel8, ID_GRID1, wxDefaultPosition, wxSize(928, 154), 0, "ID_GRID1");
+    // The grid and the panes show results: a value typed there would reach
+    // neither the chart nor the saved files. Their cells and lines are still
+    // selected, and the panes' text copied.
+    Grid1->EnableEditing(false);
     gridBox->Add(Grid1, 2, wxEXPAND, 0);
     Panel8->SetSizer(gridBox);
 
@@ -397,15 +401,15 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     Panel1->SetMinSize(wxDefaultSize);
     wxBoxSizer* listBox = new wxBoxSizer(wxHORIZONTAL);
     TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, wxEmptyString, wxDefaultPosition, wxSize(357, 171),
-                               wxTE_MULTILINE | wxTE_RICH | wxTE_NOHIDESEL | wxHSCROLL, wxDefaultValidator,
-                               "ID_TEXTCTRL1");
+                               wxTE_MULTILINE | wxTE_RICH | wxTE_NOHIDESEL | wxHSCROLL | wxTE_READONLY,
+                               wxDefaultValidator, "ID_TEXTCTRL1");
     listBox->Add(TextCtrl1, 1, wxEXPAND, 0);
     Panel1->SetSizer(listBox);
     Panel9 = makePanel(SplitterWindow4, ID_PANEL9, "ID_PANEL9");
     wxBoxSizer* detailsBox = new wxBoxSizer(wxHORIZONTAL);
-    TextCtrl2 =
-        new wxTextCtrl(Panel9, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxSize(570, 200),
-                       wxTE_MULTILINE | wxTE_RICH | wxTE_WORDWRAP, wxDefaultValidator, "ID_TEXTCTRL2");
+    TextCtrl2 = new wxTextCtrl(Panel9, ID_TEXTCTRL2, wxEmptyString, wxDefaultPosition, wxSize(570, 200),
+                               wxTE_MULTILINE | wxTE_RICH | wxTE_WORDWRAP | wxTE_READONLY, wxDefaultValidator,
+                               "ID_TEXTCTRL2");
     detailsBox->Add(TextCtrl2, 1, wxEXPAND, 0);
     Panel9->SetSizer(detailsBox);
 

@@ -63,7 +63,8 @@ bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, Followed& f)
     return FollowActiveCurve(frame, f);
 }
 
-void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
+// The mouse's part is left out without a mouse point.
+void WriteChartStatus(TSFrameMain& frame, const wxPoint2DDouble* mouse, const Followed& f)
 {
     ChartCursor cursor;
     // A cursor left on another curve is no point of the active one (the
@@ -75,8 +76,16 @@ void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
         cursor.x = point.m_x;
         cursor.y = point.m_y;
     }
-    frame.chartStatus = wxString::FromUTF8(ChartStatusText(x, y, f.a, f.number, cursor));
+    frame.chartStatus =
+        wxString::FromUTF8(mouse ? ChartStatusText(mouse->m_x, mouse->m_y, f.a, f.number, cursor)
+                                 : ChartStatusText(f.a, f.number, cursor));
     frame.SetStatusText(frame.chartStatus);
+}
+
+void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
+{
+    const wxPoint2DDouble mouse(x, y);
+    WriteChartStatus(frame, &mouse, f);
 }
 
 void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, const Followed& f)
@@ -219,6 +228,23 @@ void TSFrameMain::PlotViewChanged(wxPlotCtrlEvent& event)
 {
     event.Skip();
     HideHint();
+    // The keys, the scroll bars or a zoom put another point of the chart
+    // under the resting mouse: a status line that names the mouse's point
+    // names the one under it now, or none while the chart does not know
+    // where the mouse is (its plot area has moved, or the mouse is off it).
+    if (!plot || chartStatus.empty() || !GetStatusBar() || GetStatusBar()->GetStatusText(0) != chartStatus)
+        return;
+    Followed f;
+    f.a = plot->GetActiveIndex();
+    const ActiveCurve active = drawn.resolveActive(f.a);
+    f.p = active.position;
+    f.number = active.number;
+    if (plot->IsMouseOverArea()) {
+        const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
+        WriteChartStatus(*this, &mouse, f);
+    } else {
+        WriteChartStatus(*this, nullptr, f);
+    }
 }
 
 void TSFrameMain::PlotAreaLeft(wxMouseEvent& event)

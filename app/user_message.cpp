@@ -2,14 +2,14 @@
 
 #include <wx/msgdlg.h>
 
-#include "app/ts_prediction_app.h"
+const char* const kMessageCaption = "Kelvaro";
 
 namespace
 {
 
 int show(wxWindow* parent, const wxString& text, long style)
 {
-    wxMessageDialog box(parent, text, APP_STR, style);
+    wxMessageDialog box(parent, text, kMessageCaption, style);
     return box.ShowModal();
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // The window's error and warning boxes and its question: a modal message
-// with the window's title as its caption and an OK button, or Yes and No.
+// with the program's name as its caption and an OK button, or Yes and No.
 // (About has a box of its own.)
 
 #include <wx/string.h>
 
 class wxWindow;
+
+// The boxes' caption: short enough for the title bar of a box as narrow as
+// its message makes it ("No serie data"), where the window's title with
+// its version would be cut.
+extern const char* const kMessageCaption;
 
 // Something failed: what did not happen, and why.
 void ShowError(wxWindow* parent, const wxString& text);

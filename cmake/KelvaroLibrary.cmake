@@ -12,12 +12,13 @@ function(kelvaro_library name)
 endfunction()
 
 # One GoogleTest program per test folder. PROPERTIES, when given, go to
-# every test of the program.
+# every test of the program. Each program runs in an empty folder of its
+# own and fails when a test leaves a file there.
 function(kelvaro_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 _kt "" "" "PROPERTIES")
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_sources)
-    add_executable(${name} ${_sources})
+    add_executable(${name} ${_sources} ${CMAKE_SOURCE_DIR}/tests/support/working_folder_check.cpp)
     target_link_libraries(${name} PRIVATE ${_kt_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
       KELVARO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")

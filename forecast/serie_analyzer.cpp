@@ -15,6 +15,17 @@
 namespace wexal
 {
 
+namespace
+{
+
+// "The series of 1 value", "The series of 23 values".
+std::string series_of(long long n)
+{
+    return "The series of " + std::to_string(n) + (n == 1 ? " value" : " values");
+}
+
+} // namespace
+
 void SerieAnalyzer::addPredictor(yasper::ptr<Predictor> p, std::string name)
 {
     addPredictor(p, std::move(name), nextUnit);
@@ -38,9 +49,8 @@ void SerieAnalyzer::initializeData(const doubleVector& v)
     if (V < 0 || T < 0)
         throw std::invalid_argument("The numbers of validation and testing values cannot be negative.");
     if (n < V + T)
-        throw std::invalid_argument("The series of " + std::to_string(n) + " values is too short for " +
-                                    std::to_string(V) + " validation and " + std::to_string(T) +
-                                    " testing values.");
+        throw std::invalid_argument(series_of(n) + " is too short for " + std::to_string(V) +
+                                    " validation and " + std::to_string(T) + " testing values.");
     const auto m = static_cast<std::size_t>(n - V - T);
     const auto mv = static_cast<std::size_t>(n - T);
     learnValues = doubleVector(v.begin(), v.begin() + m);
@@ -52,8 +62,8 @@ void SerieAnalyzer::initializeLearningData(const doubleVector& v)
 {
     initializeData(v);
     if (learnValues.size() == 0)
-        throw std::invalid_argument("The series of " + std::to_string(v.size()) +
-                                    " values leaves no learning values before its " +
+        throw std::invalid_argument(series_of(static_cast<long long>(v.size())) +
+                                    " leaves no learning values before its " +
                                     std::to_string(validationValues.size()) + " validation and " +
                                     std::to_string(testValues.size()) + " testing values.");
 }

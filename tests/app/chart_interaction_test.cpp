@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/status_text.h"
 #include "kit/plot/generic_pen.h"
 
 namespace
@@ -287,7 +288,13 @@ TEST_F(ChartInteractionTest, ViewChangesAndKitErrorsLeaveTheStatusLine)
     EXPECT_FALSE(plot->AddCurve(static_cast<wxPlotCurve*>(nullptr)));
     wx_test::Yield();
     ASSERT_NE(plot->GetViewRect(), before);
-    EXPECT_EQ(Status(), status);
+    // No text of the kit's own: the chart handlers' line, of the point under
+    // the mouse in the new view, or of none once the plot area has moved
+    // under the mouse.
+    const wxPoint2DDouble at = plot->GetAreaMousePoint();
+    EXPECT_EQ(Status(), plot->IsMouseOverArea() ? ChartStatusText(at.m_x, at.m_y, -1, 0, ChartCursor())
+                                                : ChartStatusText(-1, 0, ChartCursor()));
+    EXPECT_NE(Status(), status);
 }
 
 TEST_F(ChartInteractionTest, HintWithinFivePixels)

@@ -31,8 +31,12 @@ TEST(StatusText, ChartHandlers)
         {2, 3, 0, 0, &cursor,
          "Mouse (2 3) Active curve index 0 , Predictor active number 0 data index 7, point (8 0.123457)"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ChartStatusText(c.x, c.y, c.a, c.p, *c.cursor), c.expected);
+        // Without the mouse: the same from "Active curve index" on.
+        const std::string expected = c.expected;
+        EXPECT_EQ(ChartStatusText(c.a, c.p, *c.cursor), expected.substr(expected.find("Active curve index")));
+    }
 }
 
 TEST(StatusText, IgnoresTheGlobalLocale)

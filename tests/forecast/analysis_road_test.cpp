@@ -390,7 +390,10 @@ TEST_F(AnalysisRoad, KeepsWhereTheReadingOfItsFileEnded)
 
     // Values handed over, or a file that cannot be read, leave no reading.
     a.serieValues = doubleVector({1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5});
-    a.analyze("");
+    {
+        const WorkingFolder working(dir);
+        a.analyze("");
+    }
     EXPECT_FALSE(a.fileRead);
     EXPECT_THROW(a.analyze((dir / "none.txt").string()), std::runtime_error);
     EXPECT_FALSE(a.fileRead);

@@ -215,6 +215,35 @@ TEST(SerieAnalyzer, RejectsWhatCannotBeSplitBeforeTouchingAVariant)
     }
 }
 
+TEST(SerieAnalyzer, ASplitThatCannotBeMadeCountsTheSeriesValuesInWords)
+{
+    struct Case {
+        int V, T;
+        unsigned n;
+        bool learning; // the learning part is asked for too
+        const char* message;
+    } cases[] = {
+        {18, 6, 23, false, "The series of 23 values is too short for 18 validation and 6 testing values."},
+        {18, 0, 1, false, "The series of 1 value is too short for 18 validation and 0 testing values."},
+        {1, 0, 1, true,
+         "The series of 1 value leaves no learning values before its 1 validation and 0 testing values."},
+        {1, 1, 2, true,
+         "The series of 2 values leaves no learning values before its 1 validation and 1 testing values."},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.V, c.T);
+        try {
+            if (c.learning)
+                f.analyzer.initializeLearningData(ramp(c.n));
+            else
+                f.analyzer.initializeData(ramp(c.n));
+            ADD_FAILURE() << "no exception for " << c.n;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(AnalyseInfo, OrderIsComputedThenInfinityThenNaNThenNeverComputedAndStable)
 {
     const double inf = std::numeric_limits<double>::infinity();

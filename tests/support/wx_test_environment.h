@@ -2,7 +2,9 @@
 // Shared by every window test program: including this header (in any number
 // of the program's files) starts the toolkit once for the program, before
 // the first test, and shuts it down after the last. A toolkit assertion
-// fails the running test instead of opening a dialog. Without a display the
+// fails the running test instead of opening a dialog, and so does a GTK
+// critical warning (a widget given a size it cannot take, say), which the
+// program would only print on the standard error. Without a display the
 // program stops with a message: window tests never skip silently.
 //
 // Helpers: wx_test::Yield() runs the pending events; wx_test::RunUntil()
@@ -21,6 +23,7 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +40,38 @@ inline void FailOnAssert(const wxString& file, int line, const wxString& func, c
     ADD_FAILURE_AT(file.utf8_str().data(), line)
         << "toolkit assertion \"" << cond.utf8_str().data() << "\" failed in " << func.utf8_str().data()
         << ": " << msg.utf8_str().data();
+}
+
+// GLib's log handler and the level of its critical warnings, as its C
+// interface has them; GLib is there with the toolkit, its headers need not
+// be.
+using GLogHandler = void (*)(const char* domain, int level, const char* message, void* data);
+constexpr int kGLogCritical = 1 << 3;
+
+inline GLogHandler& PreviousLogHandler()
+{
+    static GLogHandler handler = nullptr;
+    return handler;
+}
+
+inline void FailOnCritical(const char* domain, int level, const char* message, void* data)
+{
+    if (level & kGLogCritical)
+        ADD_FAILURE() << "toolkit critical warning (" << (domain ? domain : "") << "): " << message;
+    if (PreviousLogHandler())
+        PreviousLogHandler()(domain, level, message, data);
+}
+
+// Every GLib message without a handler of its own domain (GTK's, GDK's,
+// GLib's) comes here first, then goes where it went before.
+inline bool CatchCriticals()
+{
+    using SetHandler = GLogHandler (*)(GLogHandler, void*);
+    const auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_default_handler"));
+    if (!set)
+        return false;
+    PreviousLogHandler() = set(&FailOnCritical, nullptr);
+    return true;
 }
 
 class Environment : public ::testing::Environment
@@ -68,6 +103,12 @@ class Environment : public ::testing::Environment
         // under it would send this program's windows crossing events.
         const wxSize display = wxGetDisplaySize();
         wxUIActionSimulator().MouseMove(display.x - 1, display.y - 1);
+        // From here on: the move above asks GTK the scale of no widget, a
+        // critical of the toolkit's own simulator.
+        if (!CatchCriticals()) {
+            std::fprintf(stderr, "the toolkit's log handler could not be set\n");
+            std::exit(2);
+        }
     }
 
     void TearDown() override

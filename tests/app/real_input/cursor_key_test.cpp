@@ -1,10 +1,14 @@
 // The cursor keys pressed through the X server (xdotool) after a click on a
 // point: the status line names the point the cursor is on after each press.
+// The arrow keys, which pan the view under the resting mouse: the status
+// line names the point under the mouse in the new view.
 
 #include "tests/app/real_input/real_frame_fixture.h"
 
 #include <cmath>
 #include <string>
+
+#include "app/status_text.h"
 
 namespace
 {
@@ -59,6 +63,33 @@ TEST_F(CursorKeyTest, AfterAClickOnAPointEachKeyNamesTheCursorsNewPoint)
                   std::string::npos)
             << Status();
         index = to;
+    }
+}
+
+TEST_F(CursorKeyTest, AnArrowKeysPanNamesThePointUnderTheMouseInTheNewView)
+{
+    Open(SeriesFile("air.txt", "AirPassengers", 144));
+    // Where no curve runs: the status line names the mouse's point.
+    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + wxPoint(8, 8)));
+    ASSERT_TRUE(wx_test::RunUntil([this] { return Status().rfind("Mouse (", 0) == 0; })) << Status();
+
+    for (const char* key : {"Left", "Left", "Right", "Up"}) {
+        SCOPED_TRACE(key);
+        const std::string before = Status();
+        const wxRect2DDouble view = plot->GetViewRect();
+        ASSERT_TRUE(Xdotool(std::string("key ") + key));
+        ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetViewRect() != view; }));
+        wx_test::Yield();
+        EXPECT_NE(Status(), before);
+        const std::string rest = "Active curve index -1 , Predictor active number 0 ";
+        if (plot->IsMouseOverArea()) {
+            const wxPoint2DDouble at = plot->GetAreaMousePoint();
+            EXPECT_EQ(Status(), ChartStatusText(at.m_x, at.m_y, -1, 0, ChartCursor()));
+        } else {
+            // The plot area moved (its labels widened): where the mouse is,
+            // the chart does not know until it moves.
+            EXPECT_EQ(Status(), rest);
+        }
     }
 }
 

@@ -1,0 +1,18 @@
+// The window tests' environment: a GTK critical warning, which the program
+// would only print on the standard error, fails the test that caused it.
+
+#include <dlfcn.h>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/wx_test_environment.h"
+
+TEST(WindowTestEnvironment, AGtkCriticalWarningFailsTheTest)
+{
+    // GTK's own check of its argument: no widget.
+    using ScaleFactor = int (*)(void*);
+    const auto scale = reinterpret_cast<ScaleFactor>(dlsym(RTLD_DEFAULT, "gtk_widget_get_scale_factor"));
+    ASSERT_NE(scale, nullptr);
+    EXPECT_NONFATAL_FAILURE(scale(nullptr), "toolkit critical warning (Gtk): gtk_widget_get_scale_factor");
+}
