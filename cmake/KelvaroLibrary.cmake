@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/KelvaroPrecompiled.cmake)
+
 # One library target per folder; its sources are the folder's .cpp files, so
 # adding a concept means adding its header and source, nothing else.
 function(kelvaro_library name)
@@ -5,11 +7,15 @@ function(kelvaro_library name)
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    kelvaro_precompile(${name} lib ${ARGN})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
 endfunction()
+
+# What every test program is compiled with.
+set(KELVARO_TEST_DEFINITIONS KELVARO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
 
 # One GoogleTest program per test folder. PROPERTIES, when given, go to
 # every test of the program.
@@ -19,8 +25,8 @@ function(kelvaro_tests name)
   if(_sources)
     add_executable(${name} ${_sources})
     target_link_libraries(${name} PRIVATE ${_kt_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE
-      KELVARO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    target_compile_definitions(${name} PRIVATE ${KELVARO_TEST_DEFINITIONS})
+    kelvaro_precompile(${name} test ${_kt_UNPARSED_ARGUMENTS})
     if(_kt_PROPERTIES)
       gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_kt_PROPERTIES})
     else()
