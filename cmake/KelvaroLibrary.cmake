@@ -8,6 +8,13 @@ function(kelvaro_library name)
     add_library(${name} STATIC ${_sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
     kelvaro_precompile(${name} lib ${ARGN})
+    # A library's files share their headers; compiled in batches, each batch
+    # as one file, they are parsed and their templates made once per batch.
+    # Sound here because no two files of a library give file-local names
+    # alike; a test folder's files do (their helpers), so tests stay apart.
+    if(KELVARO_UNITY)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVARO_UNITY_BATCH})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARGN})
