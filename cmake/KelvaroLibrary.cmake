@@ -25,19 +25,29 @@ endfunction()
 set(KELVARO_TEST_DEFINITIONS KELVARO_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
 
 # One GoogleTest program per test folder. PROPERTIES, when given, go to
-# every test of the program.
+# every test of the program. FULL_UNWIND, a test filter, names the tests
+# whose leak check must see an allocation's whole stack: in the sanitizer
+# build they record every allocation's stack with the full unwinder, which is
+# several times slower than the frame-pointer one, so no other test does.
 function(kelvaro_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 _kt "" "" "PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 _kt "" "FULL_UNWIND" "PROPERTIES")
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_sources)
     add_executable(${name} ${_sources})
     target_link_libraries(${name} PRIVATE ${_kt_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE ${KELVARO_TEST_DEFINITIONS})
     kelvaro_precompile(${name} test ${_kt_UNPARSED_ARGUMENTS})
+    set(_rest "*")
+    if(_kt_FULL_UNWIND AND KELVARO_SANITIZE)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${_kt_FULL_UNWIND}"
+        TEST_LIST ${name}_FULL_UNWIND_TESTS
+        PROPERTIES ${_kt_PROPERTIES} ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")
+      set(_rest "-${_kt_FULL_UNWIND}")
+    endif()
     if(_kt_PROPERTIES)
-      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${_kt_PROPERTIES})
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${_rest}" PROPERTIES ${_kt_PROPERTIES})
     else()
-      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+      gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${_rest}")
     endif()
   endif()
 endfunction()
