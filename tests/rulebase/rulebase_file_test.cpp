@@ -61,6 +61,22 @@ class RuleBaseFile : public ::testing::Test
         return s.str();
     }
 
+    // A refused save throws the message and leaves the file that stood at
+    // its path as it was; returns that path.
+    std::string expectSaveRefused(CRuleBase& rb, const std::string& message) const
+    {
+        const std::string there = write("there.rb", "kept\n");
+        std::string target = there;
+        try {
+            rb.savetofile(target.data());
+            ADD_FAILURE() << "saved:\n" << slurp(there);
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_EQ(slurp(there), "kept\n");
+        return there;
+    }
+
     std::string saved(CRuleBase& rb, const std::string& name = "saved.rb") const
     {
         std::string file = path(name);
@@ -1402,15 +1418,7 @@ TEST_F(RuleBaseFile, WhatWouldNotReadBackIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(c.label);
         std::unique_ptr<CRuleBase> rb = twoInputBase(texts);
         c.change(*rb);
-        const std::string there = write("there.rb", "kept\n");
-        std::string target = there;
-        try {
-            rb->savetofile(target.data());
-            ADD_FAILURE() << "saved:\n" << slurp(there);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), prefix + c.message);
-        }
-        EXPECT_EQ(slurp(there), "kept\n");
+        expectSaveRefused(*rb, prefix + c.message);
         std::string absent = path("absent.rb");
         EXPECT_THROW(rb->savetofile(absent.data()), std::invalid_argument);
         EXPECT_FALSE(fs::exists(absent));
@@ -1480,15 +1488,7 @@ TEST_F(RuleBaseFile, ACellThatWouldNotReadBackIsRefusedBeforeTheFileIsOpened)
         } catch (ESyntaxRB* e) {
             delete e;
         }
-        const std::string there = write("there.rb", "kept\n");
-        std::string target = there;
-        try {
-            rb->savetofile(target.data());
-            ADD_FAILURE() << "saved:\n" << slurp(there);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), prefix + c.message);
-        }
-        EXPECT_EQ(slurp(there), "kept\n");
+        const std::string there = expectSaveRefused(*rb, prefix + c.message);
         std::FILE* f = std::fopen(there.c_str(), "w");
         ASSERT_NE(f, nullptr);
         EXPECT_THROW(rb->save(f), std::invalid_argument);
@@ -1601,15 +1601,7 @@ TEST_F(RuleBaseFile, MethodsAndKindsThatTheReaderRefusesAreNotWritten)
             rb->setTypeOfBase(enums::linguistic);
         }
         c.change(*rb);
-        const std::string there = write("there.rb", "kept\n");
-        std::string target = there;
-        try {
-            rb->savetofile(target.data());
-            ADD_FAILURE() << "saved:\n" << slurp(there);
-        } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(e.what(), "Cannot save the rule base: " + std::string(c.message));
-        }
-        EXPECT_EQ(slurp(there), "kept\n");
+        expectSaveRefused(*rb, "Cannot save the rule base: " + std::string(c.message));
     }
 }
 

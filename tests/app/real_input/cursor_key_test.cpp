@@ -19,11 +19,7 @@ using CursorKeyTest = real_input::RealFrameTest;
 
 TEST_F(CursorKeyTest, AfterAClickOnAPointEachKeyNamesTheCursorsNewPoint)
 {
-    SmallSettings();
-    Open(SeriesFile("air.txt", "AirPassengers", 144));
-    frame->Compute();
-    wx_test::Yield();
-    ASSERT_EQ(plot->GetCurveCount(), 7);
+    ASSERT_NO_FATAL_FAILURE(ComputeTheAirline());
 
     // A point of the first variant's validation forecast that a click
     // reaches before any other curve's: data index 135, or the nearest one.

@@ -101,10 +101,7 @@ class DialogHighlightTest : public real_input::RealFrameTest
     void SetUp() override
     {
         RealFrameTest::SetUp();
-        SmallSettings();
-        Open(SeriesFile("air.txt", "AirPassengers", 144));
-        frame->Compute();
-        wx_test::Yield();
+        ASSERT_NO_FATAL_FAILURE(ComputeTheAirline());
         plot->SetActiveIndex(3, true); // the second variant
         wx_test::Yield();
         ASSERT_EQ(Highlighted().rfind("No.2 Predictor, ", 0), 0u) << Highlighted();

@@ -23,11 +23,7 @@ class ReadOnlyTest : public real_input::RealFrameTest
     void SetUp() override
     {
         RealFrameTest::SetUp();
-        SmallSettings();
-        Open(SeriesFile("air.txt", "AirPassengers", 144));
-        frame->Compute();
-        wx_test::Yield();
-        ASSERT_EQ(plot->GetCurveCount(), 7);
+        ASSERT_NO_FATAL_FAILURE(ComputeTheAirline());
     }
 
     // A click at the window's pixel, which then has the keyboard (the

@@ -28,6 +28,17 @@ class RealFrameTest : public frame_test::MainFrameTest
         MainFrameTest::TearDown();
     }
 
+    // The airline series computed with the small settings: the series and
+    // three variants with their trend-cycles on the chart.
+    void ComputeTheAirline()
+    {
+        SmallSettings();
+        Open(SeriesFile("air.txt", "AirPassengers", 144));
+        frame->Compute();
+        wx_test::Yield();
+        ASSERT_EQ(plot->GetCurveCount(), 7);
+    }
+
     // The pointer on the screen pixel over the chart's plot area. The
     // toolkit may miss a jump of the pointer into the window: it comes again
     // from the next pixel until the chart has it.

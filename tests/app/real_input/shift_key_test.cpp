@@ -17,12 +17,8 @@ using ShiftKeyTest = real_input::RealFrameTest;
 
 TEST_F(ShiftKeyTest, ALoneShiftMovesThePanesTheGridAndTheStatusLineWithTheActiveCurve)
 {
-    SmallSettings();
     ASSERT_TRUE(frame->CheckBox9->GetValue()) << "with trend-cycles";
-    Open(SeriesFile("air.txt", "AirPassengers", 144));
-    frame->Compute();
-    wx_test::Yield();
-    ASSERT_EQ(plot->GetCurveCount(), 7);
+    ASSERT_NO_FATAL_FAILURE(ComputeTheAirline());
 
     // A click where no curve runs, near the plot area's upper left corner,
     // gives the chart the keyboard.
