@@ -34,6 +34,18 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// Base parameters for a case about the first two; the other two keep the
+// order that the settings require.
+ATBasePar baseParameters(double smc2, double mea1)
+{
+    ATBasePar par;
+    par.m_smc2 = smc2;
+    par.m_mea1 = mea1;
+    par.m_centOfTerms = 0.4;
+    par.m_bic1 = 0.94;
+    return par;
+}
+
 class RuleBaseFile : public ::testing::Test
 {
   protected:
@@ -818,12 +830,7 @@ TEST_F(RuleBaseFile, NumbersThatSixDigitsWouldBreakGetTheDigitsThatReadBack)
     // The first two base parameters are equal in six digits.
     auto close = [&base] {
         auto* x = new CLinguisticSettings(0, 10);
-        ATBasePar par;
-        par.m_smc2 = 0.2999999;
-        par.m_mea1 = 0.3;
-        par.m_centOfTerms = 0.4;
-        par.m_bic1 = 0.94;
-        x->setATBasePar(par);
+        x->setATBasePar(baseParameters(0.2999999, 0.3));
         return base(x, {"sm", "me", "bi"});
     };
     struct Case {
@@ -935,12 +942,7 @@ TEST_F(RuleBaseFile, SinglePrecisionNumbersAreWrittenAsTheReaderHoldsThem)
         addVariable(*rb, "x", x, 51, true);
         auto* y = new CLinguisticSettings(0, 1);
         if (c.baseParameter) {
-            ATBasePar par;
-            par.m_smc2 = c.value;
-            par.m_mea1 = 0.304;
-            par.m_centOfTerms = 0.4;
-            par.m_bic1 = 0.94;
-            y->setATBasePar(par);
+            y->setATBasePar(baseParameters(c.value, 0.304));
         }
         addVariable(*rb, "y", y, 51, false);
         setRules(*rb, {{"peak", "sm"}, {"bi", "bi"}});
@@ -965,12 +967,7 @@ TEST_F(RuleBaseFile, SinglePrecisionNumbersAreWrittenAsTheReaderHoldsThem)
     auto rb = std::make_unique<CRuleBase>();
     rb->m_infMethod = LLogInfPreCrisp;
     auto* x = new CLinguisticSettings(0, 1);
-    ATBasePar par;
-    par.m_smc2 = 0.10000250057995319;
-    par.m_mea1 = 0.100003;
-    par.m_centOfTerms = 0.4;
-    par.m_bic1 = 0.94;
-    x->setATBasePar(par);
+    x->setATBasePar(baseParameters(0.10000250057995319, 0.100003));
     addVariable(*rb, "x", x, 51, true);
     addVariable(*rb, "y", new CLinguisticSettings(0, 1), 51, false);
     setRules(*rb, {{"sm", "sm"}, {"bi", "bi"}});
@@ -1372,12 +1369,8 @@ TEST_F(RuleBaseFile, WhatWouldNotReadBackIsRefusedAndNothingIsWritten)
          "the parameters of user term 2 of antecedent 1 do not read back in single precision."},
         {"base parameters equal in single precision",
          [](CRuleBase& rb) {
-             ATBasePar par;
-             par.m_smc2 = 0.3;
-             par.m_mea1 = 0.30000000001;
-             par.m_centOfTerms = 0.4;
-             par.m_bic1 = 0.94;
-             dynamic_cast<CLinguisticSettings*>(rb.getVarSet(0))->setATBasePar(par);
+             dynamic_cast<CLinguisticSettings*>(rb.getVarSet(0))
+                 ->setATBasePar(baseParameters(0.3, 0.30000000001));
          },
          "the base parameters of antecedent 1 do not keep their order in single precision."},
         {"too few samples", [](CRuleBase& rb) { rb.getFVar(0)->m_disc = 1; },
