@@ -62,21 +62,25 @@ class WindowRowsTest : public MainFrameTest
         }
         EXPECT_TRUE(wx_test::Resize(frame, size)) << size.x << " x " << size.y;
         const auto filled = [&] {
-            const Rows r = Now();
-            int dividers = 0;
-            for (const wxSplitterWindow* s :
-                 {frame->SplitterWindow1, frame->SplitterWindow2, frame->SplitterWindow3})
-                dividers += 2 * s->GetBorderSize() + s->GetSashSize();
             const int client = frame->GetClientSize().y;
             // A change of width alone leaves the heights as they were: the
             // frame's own size is waited for too, which a late answer of
             // the X server to an earlier size would still change.
             return frame->GetSize() == size && frame->GetClientSize().x == size.x - sides &&
-                   client == size.y - decorations &&
-                   r.notebook + r.chart + r.grid + r.panes + dividers == client;
+                   client == size.y - decorations && RowsFillTheClient();
         };
         EXPECT_TRUE(wx_test::RunUntil(filled)) << Now();
         return Now();
+    }
+
+    bool RowsFillTheClient() const
+    {
+        const Rows r = Now();
+        int dividers = 0;
+        for (const wxSplitterWindow* s :
+             {frame->SplitterWindow1, frame->SplitterWindow2, frame->SplitterWindow3})
+            dividers += 2 * s->GetBorderSize() + s->GetSashSize();
+        return r.notebook + r.chart + r.grid + r.panes + dividers == frame->GetClientSize().y;
     }
 
     const wxSize kDefault{950, 700};
@@ -274,12 +278,17 @@ TEST_F(WindowRowsTest, ADraggedDividerSetsItsRowsHeight)
 {
     const Rows start = Now();
     // What the splitter does at the end of a drag of its sash.
-    const auto drag = [](wxSplitterWindow* s, int position) {
+    const auto drag = [this](wxSplitterWindow* s, int position) {
         s->SetSashPosition(position);
         wxSplitterEvent event(wxEVT_SPLITTER_SASH_POS_CHANGED, s);
         event.SetSashPosition(position);
         s->ProcessWindowEvent(event);
-        wx_test::Yield();
+        // The toolkit gives the rows their sizes when it next lays the
+        // window out, which a busy machine may do some turns of the event
+        // loop later.
+        EXPECT_TRUE(wx_test::RunUntil([&] {
+            return s->GetWindow1()->GetSize().y == position - s->GetBorderSize() && RowsFillTheClient();
+        })) << Now();
     };
     drag(frame->SplitterWindow3, 150);
     const Rows dragged = Now();
