@@ -65,8 +65,7 @@ class AffinityGuard
 TEST(HardwareThreads, CountsTheProcessorsTheThreadMayRunOnAsNprocDoes)
 {
     cpu_set_t set;
-    // A machine of more processors than a cpu_set_t holds refuses this
-    // set; the narrowed cases below still run there.
+    // A machine of more processors than a cpu_set_t holds refuses this set.
     if (sched_getaffinity(0, sizeof set, &set) != 0)
         GTEST_SKIP() << "the affinity does not fit a cpu_set_t";
     EXPECT_EQ(hardware_threads(), static_cast<unsigned>(CPU_COUNT(&set)));
@@ -75,7 +74,8 @@ TEST(HardwareThreads, CountsTheProcessorsTheThreadMayRunOnAsNprocDoes)
 TEST(HardwareThreads, ANarrowedAffinityNarrowsTheCount)
 {
     const AffinityGuard guard;
-    ASSERT_TRUE(guard.held);
+    if (!guard.held)
+        GTEST_SKIP() << "the affinity does not fit a cpu_set_t";
     // The first processors the thread may use, which need not be 0 and 1.
     std::vector<int> allowed;
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
