@@ -104,8 +104,8 @@ class DataAnalyzer
     // until a file has been read (or when it could not be).
     SerieFileReading fileReading;
     bool fileRead = false;
-    // The threads analyze and phaseAnalyze judge on: the machine's hardware
-    // concurrency. The results do not depend on it.
+    // The threads analyze and phaseAnalyze judge on: hardware_threads() when
+    // the analyser is built. The results do not depend on it.
     unsigned threads;
 
   private:

@@ -1,6 +1,7 @@
 #include "forecast/serie_analyzer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
@@ -46,6 +47,12 @@ void SerieAnalyzer::initializeData(const doubleVector& v)
     const long long T = settings->nTesting;
     if (n == 0)
         throw std::invalid_argument("No values were read from the series: there is nothing to analyse.");
+    // The learning and the error measures work with differences of the
+    // values: where the widest of them overflows, their results mean nothing.
+    const auto range = std::minmax_element(v.begin(), v.end());
+    if (!std::isfinite(*range.second - *range.first))
+        throw std::invalid_argument("The series' range is too wide to compute: its largest and smallest "
+                                    "values are more than the largest number apart.");
     if (V < 0 || T < 0)
         throw std::invalid_argument("The numbers of validation and testing values cannot be negative.");
     if (n < V + T)

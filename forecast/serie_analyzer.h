@@ -36,8 +36,10 @@ class SerieAnalyzer
     void addPredictor(yasper::ptr<Predictor> p, std::string name);
     // The same in the given unit, with the variants that share its parts.
     void addPredictor(yasper::ptr<Predictor> p, std::string name, unsigned unit);
-    // Throws std::invalid_argument for a series without values and when the
-    // series cannot hold the validation and testing parts.
+    // Throws std::invalid_argument for a series without values, for one
+    // whose largest and smallest values are further apart than the largest
+    // double, and when the series cannot hold the validation and testing
+    // parts.
     void initializeData(const doubleVector& v);
     // initializeData, then throws std::invalid_argument when no learning
     // values are left before the validation and testing parts.

@@ -1,7 +1,10 @@
 #include "forecast/work_units.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -12,7 +15,39 @@
 namespace wexal
 {
 
-unsigned hardware_threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+namespace
+{
+
+// The processors the calling thread may run on, as nproc counts them; 0
+// when the system does not say. The set grows until it holds every
+// processor the kernel knows of.
+unsigned allowed_processors()
+{
+    for (int processors = CPU_SETSIZE; processors <= (1 << 22); processors *= 2) {
+        cpu_set_t* set = CPU_ALLOC(processors);
+        if (!set)
+            return 0;
+        const std::size_t size = CPU_ALLOC_SIZE(processors);
+        CPU_ZERO_S(size, set);
+        const int result = sched_getaffinity(0, size, set);
+        const int error = errno;
+        const int count = result == 0 ? CPU_COUNT_S(size, set) : 0;
+        CPU_FREE(set);
+        if (result == 0)
+            return static_cast<unsigned>(count);
+        if (error != EINVAL)
+            return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+unsigned hardware_threads()
+{
+    const unsigned allowed = allowed_processors();
+    return std::max(1u, allowed > 0 ? allowed : std::thread::hardware_concurrency());
+}
 
 std::thread start_thread(std::function<void()> body) { return std::thread(std::move(body)); }
 

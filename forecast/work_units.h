@@ -14,7 +14,9 @@
 namespace wexal
 {
 
-// The machine's hardware concurrency, at least 1.
+// The processors the calling thread may run on (its affinity, which taskset
+// or a container's cpuset narrows), at least 1; the machine's hardware
+// concurrency when the system cannot say.
 unsigned hardware_threads();
 
 // How the caller ends a run early: a worker that has seen the stop starts

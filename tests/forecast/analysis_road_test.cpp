@@ -370,6 +370,61 @@ TEST_F(AnalysisRoad, WhenTheLearningCannotWorkTheMessageSaysWhatTheSeriesLacks)
     }
 }
 
+TEST_F(AnalysisRoad, ASeriesWhoseRangeOverflowsIsRefusedAndOneOfHugeValuesIsAnalysed)
+{
+    // The window's variants of one combination, on series that alternate
+    // between two values, damped by a seasonal wave that keeps both
+    // extremes at its start.
+    settings.nTesting = 0;
+    settings.nValidation = 12;
+    settings.baseWidth = 12;
+    settings.useLing = true;
+    settings.useValues = true;
+    settings.minValues = settings.maxValues = 2;
+    settings.minDimension = 1;
+    settings.maxDimension = 5;
+    settings.seasonSize = 12;
+    settings.minFreeSeasons = settings.maxFreeSeasons = 1;
+    settings.useAdditive = true;
+    settings.useInvTrend = true;
+    const std::string refusal = "The series' range is too wide to compute: its largest and smallest "
+                                "values are more than the largest number apart.";
+    struct Case {
+        double low, high;
+        bool refused;
+    } const cases[] = {
+        {-1.5e308, 1.5e308, true},
+        {-9e307, 9e307, true}, // 1.8e308 is past the largest double
+        {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), true},
+        {-8.9e307, 8.9e307, false}, // 1.78e308 is not
+        {-1e300, 1e300, false},
+        {1e300, 2e300, false},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream text;
+        text.precision(17);
+        text << decimal_point(',') << "Huge\n";
+        for (int t = 0; t < 60; ++t)
+            text << (t % 2 ? c.high : c.low) * (1 - (t % 12 / 2) / 100.0) << "\n";
+        DataAnalyzer a(&settings, 12);
+        ASSERT_EQ(a.globalResults.size(), 2u);
+        std::ostringstream label;
+        label << c.low << ".." << c.high;
+        try {
+            a.analyze(writeSeries("huge.txt", text.str()));
+            EXPECT_FALSE(c.refused) << label.str() << ": analysed, not refused";
+            ASSERT_EQ(a.analysedSeries.size(), 1u) << label.str();
+            // Every variant was judged and the best one's error is a number.
+            const SerieInfo& serie = a.analysedSeries.front();
+            EXPECT_EQ(serie.judged, 2u) << label.str();
+            EXPECT_TRUE(std::isfinite(serie.bestEntry()->validationError)) << label.str();
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), c.refused ? refusal : "no error") << label.str();
+            EXPECT_TRUE(a.analysedSeries.empty()) << label.str();
+        }
+    }
+}
+
 TEST_F(AnalysisRoad, KeepsWhereTheReadingOfItsFileEnded)
 {
     DataAnalyzer a(&settings, 12);

@@ -215,6 +215,43 @@ TEST(SerieAnalyzer, RejectsWhatCannotBeSplitBeforeTouchingAVariant)
     }
 }
 
+TEST(SerieAnalyzer, BothRoadsRefuseARangeWiderThanTheLargestNumberBeforeTouchingAVariant)
+{
+    const double big = std::numeric_limits<double>::max();
+    doubleVector wide = ramp(60);
+    wide[7] = -1.5e308;
+    wide[40] = 1.5e308;
+    doubleVector widest = ramp(60);
+    widest[0] = -big;
+    widest[59] = big;
+    for (const doubleVector& v : {wide, widest}) {
+        for (const bool phased : {false, true}) {
+            Fixture f(18, 6);
+            StubPredictor* p = f.add("p", 1.0);
+            try {
+                if (phased)
+                    f.analyzer.analyzeSerie(v);
+                else
+                    f.analyzer.analyzeSerieOld(v);
+                ADD_FAILURE() << "no exception, phased " << phased;
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "The series' range is too wide to compute: its largest and smallest "
+                                       "values are more than the largest number apart.");
+            }
+            EXPECT_TRUE(p->valuesSet.empty());
+            EXPECT_TRUE(f.settings.gauges.empty());
+        }
+    }
+    // A range of the largest number itself is still one.
+    doubleVector edge = ramp(60);
+    edge[0] = 0;
+    edge[59] = big;
+    Fixture f(18, 6);
+    StubPredictor* p = f.add("p", 1.0);
+    f.analyzer.analyzeSerieOld(edge);
+    EXPECT_EQ(p->valuesSet.size(), 2u);
+}
+
 TEST(SerieAnalyzer, ASplitThatCannotBeMadeCountsTheSeriesValuesInWords)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "forecast/work_units.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "tests/forecast/thread_latch.h"
 
 using forecast_test::Latch;
+using wexal::hardware_threads;
 using wexal::run_in_units;
 
 namespace
@@ -39,7 +41,56 @@ struct JobRecord {
     std::atomic<bool> done{false};
 };
 
+// The calling thread's affinity, given back when the guard ends, so that a
+// test that narrows it leaves the later tests their processors.
+class AffinityGuard
+{
+  public:
+    AffinityGuard() { held = sched_getaffinity(0, sizeof saved, &saved) == 0; }
+    ~AffinityGuard()
+    {
+        if (held) {
+            EXPECT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+        }
+    }
+    AffinityGuard(const AffinityGuard&) = delete;
+    AffinityGuard& operator=(const AffinityGuard&) = delete;
+
+    bool held = false;
+    cpu_set_t saved;
+};
+
 } // namespace
+
+TEST(HardwareThreads, CountsTheProcessorsTheThreadMayRunOnAsNprocDoes)
+{
+    cpu_set_t set;
+    // A machine of more processors than a cpu_set_t holds refuses this set.
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        GTEST_SKIP() << "the affinity does not fit a cpu_set_t";
+    EXPECT_EQ(hardware_threads(), static_cast<unsigned>(CPU_COUNT(&set)));
+}
+
+TEST(HardwareThreads, ANarrowedAffinityNarrowsTheCount)
+{
+    const AffinityGuard guard;
+    if (!guard.held)
+        GTEST_SKIP() << "the affinity does not fit a cpu_set_t";
+    // The first processors the thread may use, which need not be 0 and 1.
+    std::vector<int> allowed;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &guard.saved))
+            allowed.push_back(cpu);
+    ASSERT_FALSE(allowed.empty());
+    for (std::size_t n = 1; n <= 2 && n <= allowed.size(); ++n) {
+        cpu_set_t narrow;
+        CPU_ZERO(&narrow);
+        for (std::size_t i = 0; i < n; ++i)
+            CPU_SET(allowed[i], &narrow);
+        ASSERT_EQ(sched_setaffinity(0, sizeof narrow, &narrow), 0);
+        EXPECT_EQ(hardware_threads(), n);
+    }
+}
 
 TEST(RunInUnits, OnOneThreadJobsAndReportsAlternateOnTheCallingThread)
 {
