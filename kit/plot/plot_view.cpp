@@ -38,7 +38,10 @@ bool wxPlotView::IsShowable(const wxRect2DDouble& v)
         return false;
     const double mx = std::max(std::fabs(v.m_x), std::fabs(v.m_x + v.m_width));
     const double my = std::max(std::fabs(v.m_y), std::fabs(v.m_y + v.m_height));
-    return v.m_width > mx * 1e-12 && v.m_height > my * 1e-12 && v.m_width < 1e300 && v.m_height < 1e300;
+    // Below the largest double by enough that a zoom out, a pan or the union
+    // with the curves' bounds stays finite.
+    constexpr double kWidest = 1e306;
+    return v.m_width > mx * 1e-12 && v.m_height > my * 1e-12 && v.m_width < kWidest && v.m_height < kWidest;
 }
 
 wxRect2DDouble wxPlotView::Fitted(const wxRect2DDouble& bounds)

@@ -86,11 +86,16 @@ TEST(PlotView, OnlyFiniteRectanglesThatThePixelsCanTellApartCanBeShown)
         wxRect2DDouble rect;
         bool showable;
     } cases[] = {
-        {{0, 0, 1, 1}, true},         {{-1e6, 1e-9, 3e6, 1e-9}, true},
-        {{1e9, 0, 1e-2, 1}, true},    {{0, 0, 0, 1}, false},
-        {{0, 0, 1, -1}, false},       {{NAN, 0, 1, 1}, false},
-        {{0, 0, INFINITY, 1}, false}, {{0, 0, 1, 1e301}, false},
-        {{1e9, 0, 1e-9, 1}, false}, // narrower than the doubles can tell apart
+        {{0, 0, 1, 1}, true},
+        {{-1e6, 1e-9, 3e6, 1e-9}, true},
+        {{1e9, 0, 1e-2, 1}, true},
+        {{0, 0, 0, 1}, false},
+        {{0, 0, 1, -1}, false},
+        {{NAN, 0, 1, 1}, false},
+        {{0, 0, INFINITY, 1}, false},
+        {{0, 0, 1, 1e307}, false},
+        {{-1.04e300, 0, 2.08e300, 1}, true}, // a series of +-1e300, fitted
+        {{1e9, 0, 1e-9, 1}, false},          // narrower than the doubles can tell apart
     };
     for (const Case& c : cases)
         EXPECT_EQ(wxPlotView::IsShowable(c.rect), c.showable)
@@ -106,7 +111,8 @@ TEST(PlotView, AFitHoldsTheBoundsWithASmallMargin)
         {{3, 7, 0, 0}, {3 - 0.15, 7 - 0.35, 0.3, 0.7}}, // one point: 5 % of its value each way
         {{0, 0, 0, 0}, {-0.5, -0.5, 1, 1}},             // at zero: half a unit each way
         {{0, 0, -1, -1}, {0, 0, 1, 1}},                 // no curve
-        {{0, 0, 1e302, 1}, {0, 0, 1, 1}},               // too wide to show
+        {{-1e300, 0, 2e300, 1}, {-1e300 - 2e300 * 0.02, -0.02, 2e300 * 1.04, 1.04}}, // +-1e300
+        {{0, 0, 1e307, 1}, {0, 0, 1, 1}},                                            // too wide to show
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bounds.m_width);
