@@ -316,6 +316,8 @@ class CRuleBase
     // what and why) before the file is opened, so nothing is written:
     // - a description that holds "!END_COMMENT!", or begins or ends with a
     //   carriage return (read as part of the line break around it);
+    // - no inference or no defuzzification method, or one that no row of
+    //   m_infTable or m_defTable holds (the file names a method by its key);
     // - the Takagi-Sugeno inference method in a linguistic base, or another
     //   in a Takagi-Sugeno or singleton one; linear combinations other than
     //   as the settings of such a base's succedents, or other settings

@@ -1054,12 +1054,20 @@ void check_base(const CRuleBase& rb)
     if (rb.m_description && rb.m_description[0])
         if (const char* fault = description_fault(rb.m_description))
             refuse(string("its description ") + fault);
+    // The file names a method by the key of its table row; m_infMethod and
+    // m_defuzzMethod are public, so a caller may have cleared them.
+    const char* inf = CRuleBase::getInfName(rb.m_infMethod);
+    if (!inf[0])
+        refuse(rb.m_infMethod ? "its inference method is in no row of the method table"
+                              : "it has no inference method");
+    if (!CRuleBase::getDefName(rb.m_defuzzMethod)[0])
+        refuse(rb.m_defuzzMethod ? "its defuzzification method is in no row of the method table"
+                                 : "it has no defuzzification method");
     // The reader takes the Takagi-Sugeno method for the bases of linear
     // combinations, and for those no other.
     FUZZY_ASSERT(rb.m_typeOfBase >= 0 && rb.m_typeOfBase < 3);
-    const char* inf = CRuleBase::getInfName(rb.m_infMethod);
     const bool linear = rb.m_infMethod == CRuleBase::m_infSingleTable[0].function;
-    if (inf[0] && linear != (rb.getTypeOfBase() != enums::linguistic))
+    if (linear != (rb.getTypeOfBase() != enums::linguistic))
         refuse(string("its inference method, \"") + inf + "\", does not fit a " +
                _BaseNames[rb.m_typeOfBase] + " base");
     for (int i = 0; i < rb.nAntVar(); ++i)

@@ -1539,6 +1539,51 @@ TEST_F(RuleBaseFile, TheBlockWriterWritesTheFilesBlocksOrRefusesTheOneThatWouldN
     }
 }
 
+TEST_F(RuleBaseFile, ABaseWithoutAMethodTheFileCanNameIsRefused)
+{
+    // The key of a method's row is what the file holds.
+    const TInfMethod unlisted = [](CRuleBase&, InfInput) -> CFuzzyDiscreteSet* { return nullptr; };
+    const TDefuzzMethod unlistedDef = [](CRuleBase&, CFuzzyDiscreteSet*, double* out) { return out; };
+    struct Case {
+        const char* label;
+        std::function<void(CRuleBase&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no inference method", [](CRuleBase& rb) { rb.m_infMethod = nullptr; },
+         "it has no inference method."},
+        {"no defuzzification method", [](CRuleBase& rb) { rb.m_defuzzMethod = nullptr; },
+         "it has no defuzzification method."},
+        {"neither", [](CRuleBase& rb) { rb.m_infMethod = nullptr, rb.m_defuzzMethod = nullptr; },
+         "it has no inference method."},
+        {"an unlisted inference method", [&](CRuleBase& rb) { rb.m_infMethod = unlisted; },
+         "its inference method is in no row of the method table."},
+        {"an unlisted defuzzification method", [&](CRuleBase& rb) { rb.m_defuzzMethod = unlistedDef; },
+         "its defuzzification method is in no row of the method table."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = handmadeBase();
+        c.change(*rb);
+        const std::string message = "Cannot save the rule base: " + std::string(c.message);
+        expectSaveRefused(*rb, message);
+        // The stream that save is given is closed, and nothing is written to it.
+        const std::string file = write("stream.rb", "kept\n");
+        std::FILE* f = std::fopen(file.c_str(), "a");
+        ASSERT_NE(f, nullptr);
+        try {
+            rb->save(f);
+            ADD_FAILURE() << "saved to the stream";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_EQ(slurp(file), "kept\n");
+    }
+    // A base as its default constructor leaves it has no inference method.
+    CRuleBase empty;
+    expectSaveRefused(empty, "Cannot save the rule base: it has no inference method.");
+}
+
 TEST_F(RuleBaseFile, MethodsAndKindsThatTheReaderRefusesAreNotWritten)
 {
     // The reader takes linear combinations, and the Takagi-Sugeno method,
