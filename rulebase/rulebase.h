@@ -355,8 +355,13 @@ class CRuleBase
     //   0; where those would not read back as valid, the single precision
     //   values in six digits, else in nine). A file read back and written
     //   again is the same text.
-    // The whole text is made before the file is opened, so that no failure
-    // leaves a file that stood there cut short.
+    // The whole text is made before any file is opened, and written to a
+    // new file in the path's folder that is renamed over the path once it
+    // is whole, so that no failure leaves a file that stood there cut short
+    // (and none leaves the new file behind). A symbolic link stays and its
+    // target is replaced; the file replaced keeps its permission bits, a
+    // new one gets the umask's as from fopen. A path that is no regular
+    // file (a device, a pipe) is written in place.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -23,6 +24,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "fuzzy/classic_number.h"
 #include "fuzzy/discrete_set.h"
@@ -1300,8 +1305,69 @@ string file_text(const CRuleBase& rb)
 int written_and_closed(std::FILE* f, const string& text)
 {
     bool ok = written(f, text);
+    ok = std::fflush(f) == 0 && ok;
     ok = !std::ferror(f) && ok;
     ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : -1;
+}
+
+int written_in_place(const char* path, const string& text)
+{
+    std::FILE* f = std::fopen(path, "w");
+    return f ? written_and_closed(f, text) : -1;
+}
+
+// Puts text in place of the file at path: 0, or -1 with that file as it
+// was. The text goes to a new file in the same folder, renamed over the
+// file once it is whole. A symbolic link is followed, so that the link
+// stays and its target is replaced; the file replaced gives its permission
+// bits, a new one gets those that fopen gives (the umask's). What is no
+// regular file (a device, a pipe), or a link to nothing, is written in
+// place: no file stands there to be cut.
+int replace_file(const char* path, const string& text)
+{
+    struct stat old;
+    if (::stat(path, &old) != 0)
+        old.st_mode = 0;
+    struct stat link;
+    const bool isLink = ::lstat(path, &link) == 0 && S_ISLNK(link.st_mode);
+    if ((old.st_mode != 0 && !S_ISREG(old.st_mode)) || (isLink && old.st_mode == 0))
+        return written_in_place(path, text);
+    // fopen would refuse a file it may not write.
+    if (old.st_mode != 0 && ::access(path, W_OK) != 0)
+        return -1;
+    string target = path;
+    if (isLink) {
+        const std::unique_ptr<char, void (*)(void*)> real(::realpath(path, nullptr), std::free);
+        if (!real)
+            return -1;
+        target = real.get();
+    }
+
+    const string::size_type slash = target.rfind('/');
+    const string folder = slash == npos ? string() : target.substr(0, slash + 1);
+    // A part of the name only, so that the temporary name stays short enough.
+    const string name = target.substr(slash == npos ? 0 : slash + 1, 200);
+    const mode_t mode = old.st_mode != 0 ? old.st_mode & 0777 : 0666;
+    string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary =
+            folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST)
+            return -1;
+    }
+    if (fd < 0)
+        return -1;
+    // The umask applied to the old file's bits, which it keeps.
+    bool ok = old.st_mode == 0 || ::fchmod(fd, mode) == 0;
+    std::FILE* f = ok ? ::fdopen(fd, "w") : nullptr;
+    if (!f)
+        ::close(fd);
+    ok = f && written_and_closed(f, text) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
     return ok ? 0 : -1;
 }
 
@@ -1420,11 +1486,7 @@ const char* CRuleBase::getDefName(TDefuzzMethod fn)
 int CRuleBase::savetofile(char* path)
 {
     // The whole text first, so that a refusal leaves the file as it was.
-    const string text = file_text(*this);
-    std::FILE* f = std::fopen(path, "w");
-    if (!f)
-        return -1;
-    return written_and_closed(f, text);
+    return replace_file(path, file_text(*this));
 }
 
 int CRuleBase::save(std::FILE* f)

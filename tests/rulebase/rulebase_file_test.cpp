@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "fuzzy/linc_settings.h"
 #include "fuzzy/linguistic_settings.h"
@@ -689,6 +693,85 @@ TEST_F(RuleBaseFile, SavingWherePathCannotBeOpenedReturnsMinusOne)
         // Every write fails there; the error shows when the stream closes.
         std::string full = "/dev/full";
         EXPECT_EQ(rb->savetofile(full.data()), -1);
+    }
+}
+
+// The names in the folder, temporary files included.
+std::vector<std::string> folderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(RuleBaseFile, ASaveThatFailsLateLeavesTheOldFileWhole)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    ASSERT_GT(saved(*rb, "probe.rb").size(), 200u);
+    fs::remove(path("probe.rb"));
+    const std::string old(3000, 'o');
+    std::string file = write("old.rb", old);
+    // The limit stays in the child; past it a write fails with EFBIG instead
+    // of the signal ending the process.
+    const auto saveUnderLimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 200;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(rb->savetofile(file.data()) == -1 ? 0 : 1);
+    };
+    EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(slurp(file), old);
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"old.rb"});
+}
+
+TEST_F(RuleBaseFile, ASaveReplacesTheFileBehindALinkAndKeepsItsPermissions)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    fs::remove(path("expected.rb"));
+
+    const std::string target = write("target.rb", "old\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string link = path("link.rb");
+    fs::create_symlink("target.rb", link);
+    EXPECT_EQ(rb->savetofile(link.data()), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(slurp(target), expected);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"link.rb", "target.rb"}));
+
+    // A new file gets the bits that fopen gives it.
+    const mode_t mask = umask(027);
+    std::string fresh = path("fresh.rb");
+    const int result = rb->savetofile(fresh.data());
+    std::FILE* f = std::fopen(path("by_fopen").c_str(), "w");
+    umask(mask);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(slurp(fresh), expected);
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::status(path("by_fopen")).permissions());
+    EXPECT_EQ(fs::status(fresh).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(RuleBaseFile, SavingToAStreamWritesThereAndSaysWhenItFailed)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    const std::string file = path("stream.rb");
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(rb->save(f), 0);
+    EXPECT_EQ(slurp(file), expected);
+    if (fs::exists("/dev/full")) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(rb->save(full), -1);
     }
 }
 
