@@ -371,7 +371,9 @@ class CRuleBase
     // by nothing.
     int save(FILE* f);
     // Writes the block of antecedent (side 0) or succedent (side 1) n as
-    // savetofile writes it into the file; returns 0. Throws as savetofile,
+    // savetofile writes it into the file, and flushes f, which stays open:
+    // 0, or -1 when the write or the flush failed (or f had failed before,
+    // its error flag set). Throws as savetofile,
     // writing nothing, for a block that would not read back, and for an
     // alias when the block it names would not; the other blocks do not
     // count. Throws std::out_of_range, writing nothing, for a side or an n

@@ -1509,6 +1509,7 @@ int CRuleBase::writeFVar(std::FILE* f, int side, int n)
     if (n < 0 || n >= (side == 0 ? nAntVar() : nSucVar()))
         throw std::out_of_range("The rule base has no " + string(side == 0 ? "antecedent " : "succedent ") +
                                 std::to_string(n + 1) + ".");
-    written(f, variable_block(*this, side == 0 ? n : sucVarIndex(n)));
-    return 0;
+    // Flushed, so that a failure shows here and not in a later write.
+    const bool ok = written(f, variable_block(*this, side == 0 ? n : sucVarIndex(n)));
+    return ok && std::fflush(f) == 0 && !std::ferror(f) ? 0 : -1;
 }

@@ -1667,6 +1667,24 @@ TEST_F(RuleBaseFile, ABaseWithoutAMethodTheFileCanNameIsRefused)
     expectSaveRefused(empty, "Cannot save the rule base: it has no inference method.");
 }
 
+TEST_F(RuleBaseFile, TheBlockWriterSaysWhenItsWriteFailed)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    // Unbuffered, the write itself fails; buffered, the flush does.
+    for (bool buffered : {false, true}) {
+        SCOPED_TRACE(buffered ? "buffered" : "unbuffered");
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        if (!buffered)
+            std::setvbuf(full, nullptr, _IONBF, 0);
+        EXPECT_EQ(rb->writeFVar(full, 0, 0), -1);
+        EXPECT_EQ(rb->writeFVar(full, 1, 0), -1);
+        std::fclose(full);
+    }
+}
+
 TEST_F(RuleBaseFile, MethodsAndKindsThatTheReaderRefusesAreNotWritten)
 {
     // The reader takes linear combinations, and the Takagi-Sugeno method,
