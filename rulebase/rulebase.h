@@ -17,7 +17,8 @@
 // declared here (rulebase_meanings.cpp); construction, rules and the inference
 // entry (rulebase_construction.cpp); comparing, merging and listing rules
 // (rulebase_merge.cpp); analysis and sub-bases (rulebase_analysis.cpp); the
-// text file (rulebase_file.cpp); the method tables (method_tables.cpp).
+// text file, its reader (rulebase_file.cpp) and its writer
+// (rulebase_file_writer.cpp); the method tables (method_tables.cpp).
 
 #include <cstdio>
 #include <string>
@@ -309,7 +310,7 @@ class CRuleBase
     // Returns 0.
     int rule2str(int r, char* dst) const;
 
-    // Text file (rulebase_file.cpp).
+    // Text file (rulebase_file_writer.cpp; the reader in rulebase_file.cpp).
     // Writes the base to path (created or truncated): 0, or -1 when the file
     // cannot be opened or written. A base that would not read back as it is
     // throws std::invalid_argument ("Cannot save the rule base: ..." saying
