@@ -311,8 +311,8 @@ class CRuleBase
     int rule2str(int r, char* dst) const;
 
     // Text file (rulebase_file_writer.cpp; the reader in rulebase_file.cpp).
-    // Writes the base to path (created or truncated): 0, or -1 when the file
-    // cannot be opened or written. A base that would not read back as it is
+    // Writes the base to path (created or replaced): 0, or -1 when the file
+    // cannot be written, that at path then as it was. A base that would not read back as it is
     // throws std::invalid_argument ("Cannot save the rule base: ..." saying
     // what and why) before the file is opened, so nothing is written:
     // - a description that holds "!END_COMMENT!", or begins or ends with a
