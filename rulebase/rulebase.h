@@ -17,7 +17,8 @@
 // declared here (rulebase_meanings.cpp); construction, rules and the inference
 // entry (rulebase_construction.cpp); comparing, merging and listing rules
 // (rulebase_merge.cpp); analysis and sub-bases (rulebase_analysis.cpp); the
-// text file (rulebase_file.cpp); the method tables (method_tables.cpp).
+// text file, its reader (rulebase_file.cpp) and its writer
+// (rulebase_file_writer.cpp); the method tables (method_tables.cpp).
 
 #include <cstdio>
 #include <string>
@@ -309,13 +310,15 @@ class CRuleBase
     // Returns 0.
     int rule2str(int r, char* dst) const;
 
-    // Text file (rulebase_file.cpp).
-    // Writes the base to path (created or truncated): 0, or -1 when the file
-    // cannot be opened or written. A base that would not read back as it is
+    // Text file (rulebase_file_writer.cpp; the reader in rulebase_file.cpp).
+    // Writes the base to path (created or replaced): 0, or -1 when the file
+    // cannot be written, that at path then as it was. A base that would not read back as it is
     // throws std::invalid_argument ("Cannot save the rule base: ..." saying
     // what and why) before the file is opened, so nothing is written:
     // - a description that holds "!END_COMMENT!", or begins or ends with a
     //   carriage return (read as part of the line break around it);
+    // - no inference or no defuzzification method, or one that no row of
+    //   m_infTable or m_defTable holds (the file names a method by its key);
     // - the Takagi-Sugeno inference method in a linguistic base, or another
     //   in a Takagi-Sugeno or singleton one; linear combinations other than
     //   as the settings of such a base's succedents, or other settings
@@ -353,8 +356,13 @@ class CRuleBase
     //   0; where those would not read back as valid, the single precision
     //   values in six digits, else in nine). A file read back and written
     //   again is the same text.
-    // The whole text is made before the file is opened, so that no failure
-    // leaves a file that stood there cut short.
+    // The whole text is made before any file is opened, and written to a
+    // new file in the path's folder that is renamed over the path once it
+    // is whole, so that no failure leaves a file that stood there cut short
+    // (and none leaves the new file behind). A symbolic link stays and its
+    // target is replaced; the file replaced keeps its permission bits, a
+    // new one gets the umask's as from fopen. A path that is no regular
+    // file (a device, a pipe) is written in place.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.
@@ -364,7 +372,9 @@ class CRuleBase
     // by nothing.
     int save(FILE* f);
     // Writes the block of antecedent (side 0) or succedent (side 1) n as
-    // savetofile writes it into the file; returns 0. Throws as savetofile,
+    // savetofile writes it into the file, and flushes f, which stays open:
+    // 0, or -1 when the write or the flush failed (or f had failed before,
+    // its error flag set). Throws as savetofile,
     // writing nothing, for a block that would not read back, and for an
     // alias when the block it names would not; the other blocks do not
     // count. Throws std::out_of_range, writing nothing, for a side or an n

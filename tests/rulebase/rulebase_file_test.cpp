@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "fuzzy/linc_settings.h"
 #include "fuzzy/linguistic_settings.h"
@@ -689,6 +693,85 @@ TEST_F(RuleBaseFile, SavingWherePathCannotBeOpenedReturnsMinusOne)
         // Every write fails there; the error shows when the stream closes.
         std::string full = "/dev/full";
         EXPECT_EQ(rb->savetofile(full.data()), -1);
+    }
+}
+
+// The names in the folder, temporary files included.
+std::vector<std::string> folderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(RuleBaseFile, ASaveThatFailsLateLeavesTheOldFileWhole)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    ASSERT_GT(saved(*rb, "probe.rb").size(), 200u);
+    fs::remove(path("probe.rb"));
+    const std::string old(3000, 'o');
+    std::string file = write("old.rb", old);
+    // The limit stays in the child; past it a write fails with EFBIG instead
+    // of the signal ending the process.
+    const auto saveUnderLimit = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 200;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(rb->savetofile(file.data()) == -1 ? 0 : 1);
+    };
+    EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(slurp(file), old);
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"old.rb"});
+}
+
+TEST_F(RuleBaseFile, ASaveReplacesTheFileBehindALinkAndKeepsItsPermissions)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    fs::remove(path("expected.rb"));
+
+    const std::string target = write("target.rb", "old\n");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string link = path("link.rb");
+    fs::create_symlink("target.rb", link);
+    EXPECT_EQ(rb->savetofile(link.data()), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(slurp(target), expected);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"link.rb", "target.rb"}));
+
+    // A new file gets the bits that fopen gives it.
+    const mode_t mask = umask(027);
+    std::string fresh = path("fresh.rb");
+    const int result = rb->savetofile(fresh.data());
+    std::FILE* f = std::fopen(path("by_fopen").c_str(), "w");
+    umask(mask);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(slurp(fresh), expected);
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::status(path("by_fopen")).permissions());
+    EXPECT_EQ(fs::status(fresh).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(RuleBaseFile, SavingToAStreamWritesThereAndSaysWhenItFailed)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    const std::string file = path("stream.rb");
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(rb->save(f), 0);
+    EXPECT_EQ(slurp(file), expected);
+    if (fs::exists("/dev/full")) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        EXPECT_EQ(rb->save(full), -1);
     }
 }
 
@@ -1536,6 +1619,69 @@ TEST_F(RuleBaseFile, TheBlockWriterWritesTheFilesBlocksOrRefusesTheOneThatWouldN
     for (const auto& [side, n] : {std::pair{0, 3}, {1, 1}, {0, -1}, {2, 0}}) {
         EXPECT_THROW(block(side, n), std::out_of_range) << side << " " << n;
         EXPECT_EQ(slurp(file), "");
+    }
+}
+
+TEST_F(RuleBaseFile, ABaseWithoutAMethodTheFileCanNameIsRefused)
+{
+    // The key of a method's row is what the file holds.
+    const TInfMethod unlisted = [](CRuleBase&, InfInput) -> CFuzzyDiscreteSet* { return nullptr; };
+    const TDefuzzMethod unlistedDef = [](CRuleBase&, CFuzzyDiscreteSet*, double* out) { return out; };
+    struct Case {
+        const char* label;
+        std::function<void(CRuleBase&)> change;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no inference method", [](CRuleBase& rb) { rb.m_infMethod = nullptr; },
+         "it has no inference method."},
+        {"no defuzzification method", [](CRuleBase& rb) { rb.m_defuzzMethod = nullptr; },
+         "it has no defuzzification method."},
+        {"neither", [](CRuleBase& rb) { rb.m_infMethod = nullptr, rb.m_defuzzMethod = nullptr; },
+         "it has no inference method."},
+        {"an unlisted inference method", [&](CRuleBase& rb) { rb.m_infMethod = unlisted; },
+         "its inference method is in no row of the method table."},
+        {"an unlisted defuzzification method", [&](CRuleBase& rb) { rb.m_defuzzMethod = unlistedDef; },
+         "its defuzzification method is in no row of the method table."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<CRuleBase> rb = handmadeBase();
+        c.change(*rb);
+        const std::string message = "Cannot save the rule base: " + std::string(c.message);
+        expectSaveRefused(*rb, message);
+        // The stream that save is given is closed, and nothing is written to it.
+        const std::string file = write("stream.rb", "kept\n");
+        std::FILE* f = std::fopen(file.c_str(), "a");
+        ASSERT_NE(f, nullptr);
+        try {
+            rb->save(f);
+            ADD_FAILURE() << "saved to the stream";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_EQ(slurp(file), "kept\n");
+    }
+    // A base as its default constructor leaves it has no inference method.
+    CRuleBase empty;
+    expectSaveRefused(empty, "Cannot save the rule base: it has no inference method.");
+}
+
+TEST_F(RuleBaseFile, TheBlockWriterSaysWhenItsWriteFailed)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    // Unbuffered, the write itself fails; buffered, the flush does.
+    for (bool buffered : {false, true}) {
+        SCOPED_TRACE(buffered ? "buffered" : "unbuffered");
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        if (!buffered)
+            std::setvbuf(full, nullptr, _IONBF, 0);
+        EXPECT_EQ(rb->writeFVar(full, 0, 0), -1);
+        EXPECT_EQ(rb->writeFVar(full, 1, 0), -1);
+        std::fclose(full);
     }
 }
 
