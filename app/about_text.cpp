@@ -1,5 +1,7 @@
 #include "app/about_text.h"
 
+#include "app/version.h"
+
 std::string AboutText(const std::string& appTitle, const std::string& system)
 {
     // Joined rather than formatted, so that a '%' in either argument is text.
@@ -23,5 +25,6 @@ std::string AboutText(const std::string& appTitle, const std::string& system)
            "Move cursor: Select point w/ left mouse button, move forward and,\n"
            "backwards using ',<' or '.>' keys.\n"
            "\n"
-           "Fuzzy-transform forecasting by the Kelvaro developers.";
+           "Fuzzy-transform forecasting by the " +
+           kProgramName + " developers.";
 }

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/file_text.h"
 #include "app/serie_file_note.h"
+#include "forecast/serie_file.h"
 #include "fuzzy/syntax_error.h"
 
 namespace
@@ -15,7 +17,9 @@ void Fail(std::vector<BatchFailure>& failures, std::ostream& log, const std::str
 {
     log << "cannot analyse " << f << ": " << reason << "\n";
     log.flush();
-    failures.push_back({f, reason});
+    // A reason may hold the series' name as its file wrote it; the box that
+    // lists the failures shows it.
+    failures.push_back({f, FileTextUtf8(reason)});
 }
 
 } // namespace
@@ -48,6 +52,8 @@ bool AnalyseBatchFile(const std::function<wexal::DataAnalyzer&()>& freshAnalyzer
         const std::string reason = e->m_message ? e->m_message : "syntax error";
         delete e;
         Fail(failures, log, f, reason);
+    } catch (const wexal::SerieFileUnreadable& e) {
+        Fail(failures, log, f, UnreadableFileReason(e.reason()));
     } catch (const std::exception& e) {
         Fail(failures, log, f, e.what());
     } catch (...) {

@@ -127,3 +127,10 @@ std::string OpenInPartQuestion(const std::string& file, const wexal::SerieFileRe
     return OpenReadingText(file, r) + "\n\n" +
            (!r.stopped || r.values == 1 ? "Open it anyway?" : "Open them anyway?");
 }
+
+std::string UnreadableFileText(const std::string& file, const std::string& reason)
+{
+    return "Cannot read \"" + file + "\": " + reason + ".";
+}
+
+std::string UnreadableFileReason(const std::string& reason) { return "cannot be read (" + reason + ")"; }

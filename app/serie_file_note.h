@@ -35,3 +35,11 @@ std::string OpenReadingText(const std::string& file, const wexal::SerieFileReadi
 // then whether to open the file, or the values read from a file read in
 // part.
 std::string OpenInPartQuestion(const std::string& file, const wexal::SerieFileReading& reading);
+
+// Open's message for a file that cannot be opened or read, with the
+// system's reason: 'Cannot read "noread.txt": Permission denied.'
+std::string UnreadableFileText(const std::string& file, const std::string& reason);
+
+// The batch's reason for such a file, which its list puts after the file's
+// name: "cannot be read (Permission denied)".
+std::string UnreadableFileReason(const std::string& reason);

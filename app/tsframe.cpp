@@ -245,8 +245,10 @@ TSFrame::TSFrame(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     globalGrid->Add(progress, 1, wxALL | wxEXPAND, 2);
 
     wxBoxSizer* comment = new wxBoxSizer(wxVERTICAL);
-    TextCtrl3 = new wxTextCtrl(Panel2, ID_TEXTCTRL3, "Comment", wxDefaultPosition, wxSize(447, 37), 0,
-                               wxDefaultValidator, "ID_TEXTCTRL3");
+    // It shows the series' comment, which no file takes back: typing would
+    // only mislead.
+    TextCtrl3 = new wxTextCtrl(Panel2, ID_TEXTCTRL3, "Comment", wxDefaultPosition, wxSize(447, 37),
+                               wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL3");
     // The comment box may be narrower than designed: the time label beside
     // it grows to its whole line ("... Mem: ... Bytes.") once a run reports,
     // and takes that room from it.

@@ -90,7 +90,7 @@ TSFrameMain::TSFrameMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     RunSettingEvents(
         [this](const auto& type, int id) { Bind(type, &TSFrameMain::RunSettingChanged, this, id); });
 
-    APP_STR = wxString::Format("Kelvaro v.%s build %ld", AutoVersion::FULLVERSION_STRING,
+    APP_STR = wxString::Format("%s v.%s build %ld", kProgramName, AutoVersion::FULLVERSION_STRING,
                                AutoVersion::BUILDS_COUNT);
     DisplaySerieName(wxEmptyString, wxEmptyString);
 }

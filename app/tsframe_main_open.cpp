@@ -11,6 +11,7 @@
 #include "app/about_text.h"
 #include "app/exception_message.h"
 #include "app/file_choice.h"
+#include "app/file_text.h"
 #include "app/plot_ctrl_custom.h"
 #include "app/run_state.h"
 #include "app/serie_file_note.h"
@@ -31,8 +32,12 @@ void TSFrameMain::OpenFile()
     wexal::Serie serie;
     std::string name, comment;
     wexal::SerieFileReading reading;
+    const std::string file = std::string(wxFileName(paths[0]).GetFullName().utf8_str());
     try {
         wexal::read_serie_file(std::string(paths[0].fn_str()), serie, name, comment, reading);
+    } catch (const wexal::SerieFileUnreadable& e) {
+        ShowError(this, wxString::FromUTF8(UnreadableFileText(file, e.reason())));
+        return;
     } catch (...) {
         ShowError(this, wxString::FromUTF8(current_exception_message()));
         return;
@@ -41,7 +46,6 @@ void TSFrameMain::OpenFile()
     // numbers than lines: one without a value is not taken at all, and one
     // read in part or that looks like another format replaces the work on
     // screen only when the user says so.
-    const std::string file = std::string(wxFileName(paths[0]).GetFullName().utf8_str());
     if (ReadingRefused(reading)) {
         ShowError(this, wxString::FromUTF8(OpenReadingText(file, reading)));
         return;
@@ -52,7 +56,7 @@ void TSFrameMain::OpenFile()
     drawnSettings.reset();
     SetStatusText(wxEmptyString);
     ClearProgress();
-    DisplaySerieName(wxString::FromUTF8(name), wxString::FromUTF8(comment));
+    DisplaySerieName(FromFileText(name), FromFileText(comment));
     delete currentSerieValues;
     currentSerieValues = new doubleVector(serie.getValues());
     // A view zoomed on the previous series says nothing of this one.

@@ -2,7 +2,9 @@
 
 #include <wx/msgdlg.h>
 
-const char* const kMessageCaption = "Kelvaro";
+#include "app/version.h"
+
+const char* const kMessageCaption = kProgramName;
 
 namespace
 {

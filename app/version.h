@@ -1,5 +1,8 @@
 #pragma once
-// The program's version as the window title shows it.
+// The program's name and version as the window title shows them.
+
+// The name alone: the message boxes' caption, and the title's first word.
+inline constexpr char kProgramName[] = "Kelvaro";
 
 namespace AutoVersion
 {

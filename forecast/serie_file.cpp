@@ -5,11 +5,14 @@
 #include "forecast/serie_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "forecast/data_analyzer.h"
@@ -97,7 +100,28 @@ std::size_t first_text_of_numbers(const std::vector<std::size_t>& offsets,
     return none;
 }
 
+// Why the file cannot be opened or read, or empty when it can. Asked only
+// of a file that gave no token, so that an empty file stays one.
+std::string read_failure(const std::string& fileName)
+{
+    const auto reason = [] { return std::generic_category().message(errno ? errno : EIO); };
+    errno = 0;
+    std::FILE* file = std::fopen(fileName.c_str(), "rb");
+    if (!file)
+        return reason();
+    char byte;
+    const bool failed = std::fread(&byte, 1, 1, file) == 0 && std::ferror(file);
+    const std::string why = failed ? reason() : std::string();
+    std::fclose(file);
+    return why;
+}
+
 } // namespace
+
+SerieFileUnreadable::SerieFileUnreadable(const std::string& reason)
+    : std::runtime_error("No serie data"), why(reason)
+{
+}
 
 void read_serie_file(const std::string& fileName, Serie& serie, std::string& name, std::string& comment,
                      SerieFileReading& reading)
@@ -111,8 +135,12 @@ void read_serie_file(const std::string& fileName, Serie& serie, std::string& nam
     std::string first;
     skip_blanks(in, lineNo);
     in >> first;
-    if (first.empty())
+    if (first.empty()) {
+        const std::string failure = read_failure(fileName);
+        if (!failure.empty())
+            throw SerieFileUnreadable(failure);
         throw std::runtime_error("No serie data");
+    }
 
     std::string serieName = first;
     if (first[0] == '#') {

@@ -4,6 +4,7 @@
 // series tells the user when a file was not read to its end.
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,22 @@ struct SerieFileReading {
     char mixedSeparator = 0;          // the ';' or ',' in it where the reading stopped, else 0
 };
 
-// What DataAnalyzer::LoadSerie reads, and where the reading ended.
+// The reader's "No serie data" for a file that cannot be opened or read,
+// with the system's reason ("Permission denied", "Is a directory"), so that
+// a caller can tell the user why.
+class SerieFileUnreadable : public std::runtime_error
+{
+  public:
+    explicit SerieFileUnreadable(const std::string& reason);
+    const std::string& reason() const { return why; }
+
+  private:
+    std::string why;
+};
+
+// What DataAnalyzer::LoadSerie reads, and where the reading ended. Throws
+// std::runtime_error "No serie data" for a file without a token, as a
+// SerieFileUnreadable when the file cannot be read.
 void read_serie_file(const std::string& fileName, Serie& serie, std::string& name, std::string& comment,
                      SerieFileReading& reading);
 

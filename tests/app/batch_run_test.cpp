@@ -156,18 +156,63 @@ TEST(BatchRun, AReportThatCannotBeCreatedIsListedAndTheStatsLineStays)
               "These files of the batch failed:\n\n" + path + ".out: cannot create the report file");
 }
 
-TEST(BatchRun, AMissingFileIsAFailureToo)
+TEST(BatchRun, AFileThatCannotBeReadFailsWithTheSystemsReason)
 {
+    BatchFolder folder;
+    fs::create_directory(folder.path() / "folder.txt");
+    QuietStreams quiet;
+    forecast_test::QuietSettings settings;
+    SmallSettings(settings);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{"/nonexistent/kelvaro/none.txt", "cannot be read (No such file or directory)"},
+                 {folder.file("folder.txt"), "cannot be read (Is a directory)"}};
+    for (const auto& c : cases) {
+        std::ostringstream stats, log;
+        std::vector<BatchFailure> failures;
+        EXPECT_FALSE(AnalyseBatchFile(Fresh(settings), c.path, stats, log, failures));
+        EXPECT_TRUE(stats.str().empty());
+        EXPECT_EQ(log.str(), "cannot analyse " + c.path + ": " + c.reason + "\n");
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(BatchFailureText(failures),
+                  "These files of the batch failed:\n\n" + c.path + ": " + c.reason);
+    }
+}
+
+TEST(BatchRun, AReasonInLatin1IsListedInUtf8AndLoggedAsItCame)
+{
+    // What the analysis throws may hold a series' name as its file wrote it.
+    struct Throws {
+        wexal::DataAnalyzer& operator()() const
+        {
+            throw std::runtime_error("No variant could be computed on the series \"N\xe1zev\"");
+        }
+    };
+    QuietStreams quiet;
+    std::ostringstream stats, log;
+    std::vector<BatchFailure> failures;
+    EXPECT_FALSE(AnalyseBatchFile(Throws(), "a.txt", stats, log, failures));
+    EXPECT_EQ(log.str(), "cannot analyse a.txt: No variant could be computed on the series \"N\xe1zev\"\n");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].reason, "No variant could be computed on the series \"N\xc3\xa1zev\"");
+}
+
+TEST(BatchRun, ASeriesNamedInLatin1KeepsItsBytesInEveryFile)
+{
+    BatchFolder folder;
+    fs::copy_file(std::string(KELVARO_TEST_DATA) + "/latin1.txt", folder.path() / "latin1.txt");
     QuietStreams quiet;
     forecast_test::QuietSettings settings;
     SmallSettings(settings);
     std::ostringstream stats, log;
     std::vector<BatchFailure> failures;
-    EXPECT_FALSE(AnalyseBatchFile(Fresh(settings), "/nonexistent/kelvaro/none.txt", stats, log, failures));
-    EXPECT_TRUE(stats.str().empty());
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(BatchFailureText(failures),
-              "These files of the batch failed:\n\n/nonexistent/kelvaro/none.txt: " + failures[0].reason);
+    const std::string path = folder.file("latin1.txt");
+    ASSERT_TRUE(AnalyseBatchFile(Fresh(settings), path, stats, log, failures));
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(stats.str().rfind("N\xe1zev: ", 0), 0u) << stats.str();
+    EXPECT_EQ(TempFolder::read(path + ".out").rfind("Serie: N\xe1zev\n", 0), 0u);
+    EXPECT_EQ(TempFolder::read(path + "_best.txt").rfind("N\xe1zev: \n", 0), 0u);
 }
 
 BatchSummary Summary(const std::vector<BatchFailure>& failures, const std::vector<std::string>& notes)

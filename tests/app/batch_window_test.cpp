@@ -145,6 +145,25 @@ TEST_F(BatchWindowTest, ThreeFilesOneOfThemEmpty)
     EXPECT_EQ(files.titles.size(), asked);
 }
 
+TEST_F(BatchWindowTest, AFileThatCannotBeReadIsNamedWithWhyAndALatin1SeriesKeepsItsBytes)
+{
+    // Root reads a file of no permission: a folder cannot be read by anyone.
+    const std::string unreadable = folder.file("noread.txt");
+    std::filesystem::create_directory(unreadable);
+    const std::string latin1 = folder.file("latin1.txt");
+    std::filesystem::copy_file(std::string(KELVARO_TEST_DATA) + "/latin1.txt", latin1);
+    files.queue.push_back({unreadable, latin1});
+    frame->BatchProcess();
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].message,
+              "These files of the batch failed:\n\nnoread.txt: cannot be read (Is a directory)");
+    const std::vector<std::string> stats = Lines(ReadFile(folder.file("stats.txt")));
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0].rfind("N\xe1zev: ", 0), 0u) << stats[0];
+    EXPECT_EQ(ReadFile(latin1 + ".out").rfind("Serie: N\xe1zev\n", 0), 0u);
+}
+
 // A click on the Compute button, now "Stop", as the toolkit queues it.
 void QueueClick(wxButton* button)
 {

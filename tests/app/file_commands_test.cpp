@@ -159,6 +159,22 @@ TEST_F(FileCommandsTest, OpenShowsTheSeriesAndReplacesThePrevious)
     EXPECT_EQ(files.titles.front(), "Open file");
 }
 
+TEST_F(FileCommandsTest, ANameAndCommentInLatin1ShowAsLatin1)
+{
+    // "# Passagiere in Tausend, ab J\xe4nner 1949" and "N\xe1zev", in Latin-1.
+    Open(std::string(KELVARO_TEST_DATA) + "/latin1.txt");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(frame->GetTitle(), APP_STR + wxString(L" - N\u00e1zev"));
+    EXPECT_EQ(frame->TextCtrl3->GetValue(), wxString(L"Comment: Passagiere in Tausend, ab J\u00e4nner 1949"));
+    EXPECT_EQ(plot->GetCurveCount(), 1);
+    EXPECT_EQ(frame->Grid1->GetCellValue(0, 0), "112");
+    // A name in UTF-8 stays as it is.
+    std::ofstream(folder.file("utf8.txt")) << "# ab J\xc3\xa4nner\nN\xc3\xa1zev\n1\n2\n";
+    Open(folder.file("utf8.txt"));
+    EXPECT_EQ(frame->GetTitle(), APP_STR + wxString(L" - N\u00e1zev"));
+    EXPECT_EQ(frame->TextCtrl3->GetValue(), wxString(L"Comment: ab J\u00e4nner"));
+}
+
 TEST_F(FileCommandsTest, OpenReplacesTheResultsOnScreen)
 {
     OpenAndCompute(true);
@@ -238,10 +254,15 @@ TEST_F(FileCommandsTest, ACancelledOrRejectedOpenKeepsEverything)
     const doubleVector* series = currentSerieValues;
     const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
+    // A file that cannot be read is no empty file: the box says why.
+    std::filesystem::create_directory(folder.file("folder.txt"));
     const struct {
         std::vector<std::string> choice;
         const char* message;
-    } cases[] = {{{}, nullptr}, {{empty}, "No serie data"}, {{folder.file("missing.txt")}, "No serie data"}};
+    } cases[] = {{{}, nullptr},
+                 {{empty}, "No serie data"},
+                 {{folder.file("missing.txt")}, "Cannot read \"missing.txt\": No such file or directory."},
+                 {{folder.file("folder.txt")}, "Cannot read \"folder.txt\": Is a directory."}};
     for (const auto& c : cases) {
         dialogs.shown.clear();
         files.queue.push_back(c.choice);

@@ -24,7 +24,6 @@
 #include "app/stream_redirector.h"
 #include "app/ts_prediction_app.h"
 #include "app/tsframe_main.h"
-#include "app/user_message.h"
 #include "fuzzy/syntax_error.h"
 #include "numeric/formatting.h"
 #include "tests/support/display_retry.h"
@@ -190,7 +189,7 @@ TEST_F(Startup, AnExceptionFromAHandlerIsShownLoggedAndTheLoopGoesOn)
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(m_hook.messages,
               (std::vector<std::string>{"No serie data", "Unknown word\nbigg", "No serie data"}));
-    EXPECT_EQ(m_hook.captions, std::vector<std::string>(3, kMessageCaption));
+    EXPECT_EQ(m_hook.captions, std::vector<std::string>(3, "Kelvaro"));
     const std::string logged = log();
     EXPECT_NE(logged.find("No serie data"), std::string::npos) << logged;
     EXPECT_NE(logged.find("Unknown word"), std::string::npos) << logged;

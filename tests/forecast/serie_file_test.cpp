@@ -116,19 +116,38 @@ TEST_F(SerieFile, ReadsNameCommentAndValues)
 
 TEST_F(SerieFile, NoTokenOrNoFileIsNoSerieData)
 {
-    const std::vector<std::string> paths = {write("empty.txt", ""), write("blank.txt", " \n\t\r\n\f\v  \n"),
-                                            (dir / "missing.txt").string(), dir.string()};
-    for (const std::string& path : paths) {
+    // A file that cannot be read says so beside the reader's text, with the
+    // system's reason; an empty one does not. Root reads a file without read
+    // permission, so that case runs only where the permission holds.
+    const std::string locked = write("locked.txt", "Sales\n1,5\n");
+    fs::permissions(locked, fs::perms::none);
+    const bool lockHolds = !std::ifstream(locked).is_open();
+    const struct {
+        std::string path;
+        const char* reason; // null: the file can be read
+    } cases[] = {{write("empty.txt", ""), nullptr},
+                 {write("blank.txt", " \n\t\r\n\f\v  \n"), nullptr},
+                 {(dir / "missing.txt").string(), "No such file or directory"},
+                 {dir.string(), "Is a directory"},
+                 {locked, "Permission denied"}};
+    for (const auto& c : cases) {
+        if (c.path == locked && !lockHolds)
+            continue;
         Serie serie(doubleVector{99});
         std::string name = "", comment = "";
         try {
-            DataAnalyzer::LoadSerie(path, serie, name, comment);
-            ADD_FAILURE() << path << ": no exception";
+            DataAnalyzer::LoadSerie(c.path, serie, name, comment);
+            ADD_FAILURE() << c.path << ": no exception";
+        } catch (const SerieFileUnreadable& e) {
+            EXPECT_EQ(std::string(e.what()), "No serie data") << c.path;
+            EXPECT_EQ(e.reason(), c.reason ? c.reason : "(readable)") << c.path;
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "No serie data") << path;
+            EXPECT_EQ(std::string(e.what()), "No serie data") << c.path;
+            EXPECT_EQ(c.reason, nullptr) << c.path << ": no reason given";
         }
-        EXPECT_EQ(serie.getValues(), (doubleVector{99})) << path;
+        EXPECT_EQ(serie.getValues(), (doubleVector{99})) << c.path;
     }
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST_F(SerieFile, CommentIsLeftAloneWithoutACommentLine)

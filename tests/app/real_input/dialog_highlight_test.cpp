@@ -21,7 +21,6 @@
 #include <thread>
 
 #include "app/ts_prediction_app.h"
-#include "app/user_message.h"
 
 namespace
 {
@@ -162,7 +161,7 @@ TEST_F(DialogHighlightTest, AMessageBoxGivesTheHighlightBack)
     const std::string empty = folder.file("empty.txt");
     std::ofstream{empty};
     files.queue.push_back({empty});
-    EXPECT_TRUE(Answer(Pattern(kMessageCaption), ok, [this] { frame->OpenFile(); }))
+    EXPECT_TRUE(Answer(Pattern("Kelvaro"), ok, [this] { frame->OpenFile(); }))
         << "the box kept the highlight";
     EXPECT_EQ(plot->GetCurveCount(), 7) << "the refused file changed nothing";
     EXPECT_EQ(Highlighted().rfind("No.2 Predictor, ", 0), 0u) << Highlighted();

@@ -1,6 +1,6 @@
-// Keys typed through the X server (xdotool) into the grid and the panes,
-// which show the results: nothing typed changes them, and their text can
-// still be selected and copied.
+// Keys typed through the X server (xdotool) into the grid, the panes and
+// the comment box, which show the series and the results: nothing typed
+// changes them, and their text can still be selected and copied.
 
 #include "tests/app/real_input/real_frame_fixture.h"
 
@@ -68,9 +68,9 @@ class ReadOnlyTest : public real_input::RealFrameTest
 
 TEST_F(ReadOnlyTest, TypingIntoAGridCellChangesNothing)
 {
-    // An editor once shown stayed in the grid, hidden, and took a size at
-    // every scroll of the grid, which GTK reports on the standard error (and
-    // the environment as a failure): the Return's move down scrolls it.
+    // A cell editor, once shown, stays in the grid, hidden, and takes a size
+    // at every scroll of the grid, which GTK reports on the standard error
+    // (and the environment as a failure): the Return's move down scrolls it.
     wxGrid* grid = frame->Grid1;
     // Point 27: row 3, column 3, where the grid shows it at once.
     const wxRect cell = grid->CellToRect(2, 2);
@@ -84,7 +84,7 @@ TEST_F(ReadOnlyTest, TypingIntoAGridCellChangesNothing)
     wx_test::RunUntil([] { return false; }, 30);
     EXPECT_FALSE(grid->IsCellEditControlShown());
     EXPECT_EQ(grid->GetCellValue(2, 2).utf8_string(), before);
-    // The cursor moves over the cells as before.
+    // The keys still move the cursor over the cells.
     EXPECT_EQ(grid->GetGridCursorRow(), 3);
 }
 
@@ -113,13 +113,13 @@ TEST_F(ReadOnlyTest, AComputeAfterTypingIntoTheGridWarnsOfNothing)
     EXPECT_EQ(grid->GetCellValue(0, 2).utf8_string(), "132");
 }
 
-TEST_F(ReadOnlyTest, TypingIntoEitherPaneChangesNothingAndItsTextStillCopies)
+TEST_F(ReadOnlyTest, TypingIntoAPaneOrTheCommentBoxChangesNothingAndItsTextStillCopies)
 {
-    for (wxTextCtrl* pane : {frame->TextCtrl1, frame->TextCtrl2}) {
+    for (wxTextCtrl* pane : {frame->TextCtrl1, frame->TextCtrl2, frame->TextCtrl3}) {
         SCOPED_TRACE(pane->GetName().utf8_string());
         const std::string before = pane->GetValue().utf8_string();
         ASSERT_FALSE(before.empty());
-        // Into the first line, after "No.1".
+        // Into the first line, after "No.1" (in the comment box, after "Comm").
         ASSERT_TRUE(ClickInto(pane, wxPoint(pane->GetCharWidth() * 4, pane->GetCharHeight() / 2 + 3)));
         ASSERT_TRUE(Xdotool("type --delay 50 abc"));
         ASSERT_TRUE(Xdotool("key Return BackSpace Delete"));
