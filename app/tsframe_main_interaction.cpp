@@ -111,12 +111,9 @@ void ShowActiveInGrid(TSFrameMain& frame, int a, int dataIndex)
     }
 }
 
-// A View-page change that leaves the chart as it is says why; during a
-// Compute the chart follows at the run's end.
+// A View-page change that leaves the chart as it is says why.
 void SayWhyNotRedrawn(TSFrameMain& frame)
 {
-    if (ComputationRunning(frame) && !frame.batchRunning)
-        return;
     const std::string why = RedrawRefusal(frame.CommandState());
     if (!why.empty())
         frame.SetStatusText(wxString::FromUTF8(why));
