@@ -1,5 +1,8 @@
 #include "app/command_refusal.h"
 
+const char* const kRedrawAfterCompute =
+    "A computation is running: the chart shows the View page's choice once it has ended.";
+
 std::string SaveRefusal(const SaveState& s)
 {
     if (s.hasResults)
@@ -30,6 +33,8 @@ std::string ComputeRefusal(bool hasSeries)
 
 std::string RedrawRefusal(const SaveState& s)
 {
+    if (s.computeRunning)
+        return kRedrawAfterCompute;
     if (s.hasResults || !s.chartShowsResults)
         return "";
     if (s.batchRunning)

@@ -11,6 +11,7 @@ struct SaveState {
     bool hasResults = false;        // the current analyser holds an analysed series
     bool chartShowsResults = false; // the chart still shows variants that a redraw put there
     bool batchRunning = false;      // a batch runs: its analysers are not the chart's
+    bool computeRunning = false;    // a Compute runs: its results are not there yet
 };
 
 // Empty when there is something to save; else why not.
@@ -24,6 +25,10 @@ std::string SaveSelectedRefusal(const SaveState& state, bool activeIsVariant);
 std::string ComputeRefusal(bool hasSeries);
 
 // A change on the View page (or Refresh) when the chart cannot follow it:
-// the results it shows went with a batch, which may still run. Empty
+// a Compute runs, whose end draws the results as the View page then says,
+// or the results it shows went with a batch, which may still run. Empty
 // otherwise: before any Compute there is nothing but the series to show.
 std::string RedrawRefusal(const SaveState& state);
+
+// What RedrawRefusal says during a Compute; the run's end takes it away.
+extern const char* const kRedrawAfterCompute;

@@ -143,6 +143,7 @@ void TSFrameMain::endComputation()
     running = false;
     ShowRunState();
     ClearStatusIf(kRunningRefusal);
+    ClearStatusIf(kRedrawAfterCompute);
     // The labels keep the run's last words, as wide as those need.
     for (wxStaticText* label : {StaticText9, StaticText12})
         show_whole(*this, label, label->GetLabel());

@@ -1,6 +1,7 @@
 #include "app/tsframe_main.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <wx/colour.h>
@@ -25,6 +26,17 @@ struct Followed {
     int number = 0; // its variant's own number, 0 for the series
 };
 
+// The active curve as the chart has it, with what the drawn record says of
+// it: the curve that stands for it (a trend-cycle's variant curve).
+ActiveCurve ReadActive(const TSFrameMain& frame, Followed& f)
+{
+    f.a = frame.plot->GetActiveIndex();
+    const ActiveCurve active = frame.drawn.resolveActive(f.a);
+    f.p = active.position;
+    f.number = active.number;
+    return active;
+}
+
 // The start the chart handlers share: a trend-cycle that was made active
 // hands over to its variant's curve, and the panes follow. False without a
 // chart.
@@ -33,10 +45,7 @@ bool FollowActiveCurve(TSFrameMain& frame, Followed& f)
     wxPlotCtrl* plot = frame.plot;
     if (!plot)
         return false;
-    f.a = plot->GetActiveIndex();
-    const ActiveCurve active = frame.drawn.resolveActive(f.a);
-    f.p = active.position;
-    f.number = active.number;
+    const ActiveCurve active = ReadActive(frame, f);
     if (active.index != f.a) {
         const int dataIndex = plot->GetCursorDataIndex();
         plot->SetActiveIndex(active.index, false);
@@ -64,7 +73,7 @@ bool BeginChartHandler(TSFrameMain& frame, wxPlotCtrlEvent& event, Followed& f)
 }
 
 // The mouse's part is left out without a mouse point.
-void WriteChartStatus(TSFrameMain& frame, const wxPoint2DDouble* mouse, const Followed& f)
+void WriteChartStatus(TSFrameMain& frame, const std::optional<wxPoint2DDouble>& mouse, const Followed& f)
 {
     ChartCursor cursor;
     // A cursor left on another curve is no point of the active one (the
@@ -84,8 +93,7 @@ void WriteChartStatus(TSFrameMain& frame, const wxPoint2DDouble* mouse, const Fo
 
 void WriteChartStatus(TSFrameMain& frame, double x, double y, const Followed& f)
 {
-    const wxPoint2DDouble mouse(x, y);
-    WriteChartStatus(frame, &mouse, f);
+    WriteChartStatus(frame, wxPoint2DDouble(x, y), f);
 }
 
 void WriteChartStatus(TSFrameMain& frame, const wxPlotCtrlEvent& event, const Followed& f)
@@ -103,12 +111,9 @@ void ShowActiveInGrid(TSFrameMain& frame, int a, int dataIndex)
     }
 }
 
-// A View-page change that leaves the chart as it is says why; during a
-// Compute the chart follows at the run's end.
+// A View-page change that leaves the chart as it is says why.
 void SayWhyNotRedrawn(TSFrameMain& frame)
 {
-    if (ComputationRunning(frame) && !frame.batchRunning)
-        return;
     const std::string why = RedrawRefusal(frame.CommandState());
     if (!why.empty())
         frame.SetStatusText(wxString::FromUTF8(why));
@@ -179,6 +184,12 @@ void TSFrameMain::PlotActiveChanged(wxPlotCtrlEvent& event)
         ClearStatusIf(chartStatus);
         return;
     }
+    // The cursor goes along to the same point of the curve made active, so
+    // that no circle stays drawn on a curve that is no longer active; a curve
+    // without that point has no cursor.
+    const int c = plot->GetCursorIndex();
+    if (c >= 0 && c != f.a && !plot->SetCursorDataIndex(f.a, plot->GetCursorDataIndex(), false))
+        plot->InvalidateCursor(false);
     ShowActiveInGrid(*this, f.a, plot->GetCursorDataIndex());
     // The change came from no mouse event: the mouse is where it was last.
     const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
@@ -235,16 +246,9 @@ void TSFrameMain::PlotViewChanged(wxPlotCtrlEvent& event)
     if (!plot || chartStatus.empty() || !GetStatusBar() || GetStatusBar()->GetStatusText(0) != chartStatus)
         return;
     Followed f;
-    f.a = plot->GetActiveIndex();
-    const ActiveCurve active = drawn.resolveActive(f.a);
-    f.p = active.position;
-    f.number = active.number;
-    if (plot->IsMouseOverArea()) {
-        const wxPoint2DDouble mouse = plot->GetAreaMousePoint();
-        WriteChartStatus(*this, &mouse, f);
-    } else {
-        WriteChartStatus(*this, nullptr, f);
-    }
+    ReadActive(*this, f);
+    WriteChartStatus(*this, plot->IsMouseOverArea() ? std::optional(plot->GetAreaMousePoint()) : std::nullopt,
+                     f);
 }
 
 void TSFrameMain::PlotAreaLeft(wxMouseEvent& event)

@@ -74,6 +74,18 @@ void TSFrameMain::StartRows()
     rows.panesLeast =
         std::max(SplitterWindow3->GetMinimumPaneSize(),
                  std::max(PaneLeast(TextCtrl1), PaneLeast(TextCtrl2)) + 2 * SplitterWindow4->GetBorderSize());
+    // A divider dragged live stops where a row would go below its least
+    // height: the splitters keep their panes' least sizes, and squeezed
+    // further a row's scroll bars would get no length, which GTK warns of.
+    const auto keep = [](wxWindow* pane, int height) {
+        pane->SetMinSize(wxSize(pane->GetMinSize().x, height));
+    };
+    keep(SplitterWindow2, rows.chartLeast + rows.gridLeast + rows.panesLeast + Overhead(SplitterWindow2) +
+                              Overhead(SplitterWindow3));
+    keep(Panel3, rows.chartLeast);
+    keep(SplitterWindow3, rows.gridLeast + rows.panesLeast + Overhead(SplitterWindow3));
+    keep(Panel8, rows.gridLeast);
+    keep(SplitterWindow4, rows.panesLeast);
     FitRows();
     FitLeastSize();
 }

@@ -82,6 +82,7 @@ SaveState TSFrameMain::CommandState() const
     s.hasResults = HasResults(*this);
     s.chartShowsResults = drawn.size() > 0;
     s.batchRunning = batchRunning;
+    s.computeRunning = running && !batchRunning;
     return s;
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxPlotCtrl, wxWindow);
@@ -559,8 +560,16 @@ void wxPlotCtrl::LayoutChildren()
     // The pixel under a resting mouse now shows another place of the chart.
     if (place(m_area, m_layout.area) && m_input)
         m_input->ForgetAreaMouse();
-    place(m_hScroll, m_layout.hScroll);
-    place(m_vScroll, m_layout.vScroll);
+    // A bar shorter than its least length (its thumb and its ends) is one
+    // that GTK cannot lay out: it goes until the chart has room for it.
+    for (wxScrollBar* bar : {m_hScroll, m_vScroll}) {
+        const wxRect& rect = bar == m_hScroll ? m_layout.hScroll : m_layout.vScroll;
+        const bool fits =
+            bar->IsVertical() ? rect.height >= bar->GetBestSize().y : rect.width >= bar->GetBestSize().x;
+        if (fits)
+            place(bar, rect);
+        bar->Show(fits);
+    }
 }
 
 void wxPlotCtrl::UpdateScrollBars()

@@ -357,6 +357,18 @@ void wxPlotInput::UpdateScrollBars()
     const int py = static_cast<int>(std::lround((totalTop - viewTop) / t.m_height * R));
     m_hScroll->SetScrollbar(std::max(0, std::min(R - tw, px)), tw, R, tw);
     m_vScroll->SetScrollbar(std::max(0, std::min(R - th, py)), th, R, th);
+    // GTK places a bar's thumb when it next lays the window out, and draws
+    // it once, at the next paint. A handler of the view's change that paints
+    // at once (a status line does) gets the old thumb drawn and leaves it:
+    // the bars are drawn again once the handlers are done.
+    if (!m_redrawBarsPending) {
+        m_redrawBarsPending = true;
+        CallAfter([this] {
+            m_redrawBarsPending = false;
+            m_hScroll->Refresh();
+            m_vScroll->Refresh();
+        });
+    }
 }
 
 void wxPlotInput::OnScroll(wxScrollEvent& event)

@@ -87,6 +87,7 @@ class wxPlotInput : public wxEvtHandler
     // while a thumb is dragged, so that the thumb follows the mouse.
     wxRect2DDouble m_scrollTotal;
     bool m_inScroll = false;
+    bool m_redrawBarsPending = false;
     wxPoint m_areaMouse;
     bool m_mouseOver = false;
     wxPlotDrag m_drag = wxPlotDrag::None;

@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 
 #include "app/plot_ctrl_custom.h"
+#include "app/run_state.h"
 #include "app/stream_redirector.h"
 #include "tests/app/frame_fixture.h"
 
@@ -463,4 +464,31 @@ TEST_F(FrameTest, ProgressIsPacedAndAStoppedRunShowsWhereItStopped)
     EXPECT_EQ(frame->StaticText9->GetLabel(), "4/100");
     EXPECT_EQ(frame->Gauge1->GetValue(), 3);
     frame->endComputation();
+}
+
+TEST_F(FrameTest, AViewChangeDuringAComputeSaysTheChartFollowsOnceTheRunEnds)
+{
+    setSeries(app_test::seasonal_series());
+    frame->SpinCtrl1->SetValue(3);
+    frame->CheckBox9->SetValue(false);
+    const int before = frame->plot->GetCurveCount();
+    bool running = false;
+    std::string said;
+    int curvesDuring = -1;
+    frame->CallAfter([&] {
+        running = ComputationRunning(*frame);
+        frame->SpinCtrl1->SetValue(1);
+        frame->DisplaySetChange();
+        said = status();
+        curvesDuring = frame->plot->GetCurveCount();
+    });
+    frame->Compute();
+    ASSERT_TRUE(running) << "the change came after the run";
+    const std::string why =
+        "A computation is running: the chart shows the View page's choice once it has ended.";
+    EXPECT_EQ(said, why);
+    EXPECT_EQ(curvesDuring, before) << "the chart waits for the run";
+    // The run's end draws as the View page says: the series and one variant.
+    EXPECT_EQ(frame->plot->GetCurveCount(), 2);
+    EXPECT_NE(status(), why) << "a word that no longer holds";
 }

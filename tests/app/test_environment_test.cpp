@@ -16,3 +16,14 @@ TEST(WindowTestEnvironment, AGtkCriticalWarningFailsTheTest)
     ASSERT_NE(scale, nullptr);
     EXPECT_NONFATAL_FAILURE(scale(nullptr), "toolkit critical warning (Gtk): gtk_widget_get_scale_factor");
 }
+
+TEST(WindowTestEnvironment, AStructuredCriticalWarningFailsTheTest)
+{
+    // How GTK logs the warnings of its layout (a widget given less than its
+    // least size): GLib's structured form, which no default handler sees.
+    using LogStructured = void (*)(const char*, int, ...);
+    const auto log = reinterpret_cast<LogStructured>(dlsym(RTLD_DEFAULT, "g_log_structured"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_NONFATAL_FAILURE(log("Gtk", wx_test::kGLogCritical, "MESSAGE", "%s", "a size it cannot take"),
+                            "toolkit critical warning (Gtk): a size it cannot take");
+}

@@ -26,6 +26,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -42,35 +43,52 @@ inline void FailOnAssert(const wxString& file, int line, const wxString& func, c
         << ": " << msg.utf8_str().data();
 }
 
-// GLib's log handler and the level of its critical warnings, as its C
+// GLib's log writer and the level of its critical warnings, as its C
 // interface has them; GLib is there with the toolkit, its headers need not
-// be.
-using GLogHandler = void (*)(const char* domain, int level, const char* message, void* data);
+// be. Every message comes to the writer, GTK's criticals too: GTK logs them
+// in GLib's structured form, which passes by the default handler.
+struct GLogField {
+    const char* key;
+    const void* value;
+    long length; // -1: value is a string ending in a null
+};
+using GLogWriter = int (*)(int level, const GLogField* fields, std::size_t count, void* data);
 constexpr int kGLogCritical = 1 << 3;
 
-inline GLogHandler& PreviousLogHandler()
+inline GLogWriter& DefaultLogWriter()
 {
-    static GLogHandler handler = nullptr;
-    return handler;
+    static GLogWriter writer = nullptr;
+    return writer;
 }
 
-inline void FailOnCritical(const char* domain, int level, const char* message, void* data)
+inline std::string LogField(const GLogField* fields, std::size_t count, const std::string& key)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (fields[i].key == key && fields[i].value)
+            return fields[i].length < 0 ? std::string(static_cast<const char*>(fields[i].value))
+                                        : std::string(static_cast<const char*>(fields[i].value),
+                                                      static_cast<std::size_t>(fields[i].length));
+    return "";
+}
+
+inline int FailOnCritical(int level, const GLogField* fields, std::size_t count, void* data)
 {
     if (level & kGLogCritical)
-        ADD_FAILURE() << "toolkit critical warning (" << (domain ? domain : "") << "): " << message;
-    if (PreviousLogHandler())
-        PreviousLogHandler()(domain, level, message, data);
+        ADD_FAILURE() << "toolkit critical warning (" << LogField(fields, count, "GLIB_DOMAIN")
+                      << "): " << LogField(fields, count, "MESSAGE");
+    return DefaultLogWriter()(level, fields, count, data);
 }
 
-// Every GLib message without a handler of its own domain (GTK's, GDK's,
-// GLib's) comes here first, then goes where it went before.
+// Every GLib message (GTK's, GDK's, GLib's) comes here first, then goes
+// where it went before.
 inline bool CatchCriticals()
 {
-    using SetHandler = GLogHandler (*)(GLogHandler, void*);
-    const auto set = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "g_log_set_default_handler"));
-    if (!set)
+    using SetWriter = void (*)(GLogWriter, void*, void (*)(void*));
+    const auto set = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+    DefaultLogWriter() = reinterpret_cast<GLogWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    if (!set || !DefaultLogWriter())
         return false;
-    PreviousLogHandler() = set(&FailOnCritical, nullptr);
+    set(&FailOnCritical, nullptr, nullptr);
     return true;
 }
 

@@ -66,26 +66,24 @@ TEST_F(CursorKeyTest, AnArrowKeysPanNamesThePointUnderTheMouseInTheNewView)
 {
     Open(SeriesFile("air.txt", "AirPassengers", 144));
     // Where no curve runs: the status line names the mouse's point.
-    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + wxPoint(8, 8)));
+    const wxPoint corner = plot->GetPlotArea()->GetScreenPosition() + wxPoint(8, 8);
+    ASSERT_TRUE(ClickChart(corner));
     ASSERT_TRUE(wx_test::RunUntil([this] { return Status().rfind("Mouse (", 0) == 0; })) << Status();
 
+    // The pans along x leave the y labels, and so the plot area, where they
+    // are; the one along y keeps labels of the same width.
     for (const char* key : {"Left", "Left", "Right", "Up"}) {
         SCOPED_TRACE(key);
+        ASSERT_TRUE(plot->IsMouseOverArea() || PointerOverChart(corner));
         const std::string before = Status();
         const wxRect2DDouble view = plot->GetViewRect();
         ASSERT_TRUE(Xdotool(std::string("key ") + key));
         ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetViewRect() != view; }));
         wx_test::Yield();
+        ASSERT_TRUE(plot->IsMouseOverArea()) << "the plot area moved under the mouse";
+        const wxPoint2DDouble at = plot->GetAreaMousePoint();
+        EXPECT_EQ(Status(), ChartStatusText(at.m_x, at.m_y, -1, 0, ChartCursor()));
         EXPECT_NE(Status(), before);
-        const std::string rest = "Active curve index -1 , Predictor active number 0 ";
-        if (plot->IsMouseOverArea()) {
-            const wxPoint2DDouble at = plot->GetAreaMousePoint();
-            EXPECT_EQ(Status(), ChartStatusText(at.m_x, at.m_y, -1, 0, ChartCursor()));
-        } else {
-            // The plot area moved (its labels widened): where the mouse is,
-            // the chart does not know until it moves.
-            EXPECT_EQ(Status(), rest);
-        }
     }
 }
 

@@ -8,6 +8,9 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
+#include <string>
+
 namespace
 {
 
@@ -54,6 +57,48 @@ TEST_F(ShiftKeyTest, ALoneShiftMovesThePanesTheGridAndTheStatusLineWithTheActive
     files.queue.push_back({chosen});
     frame->SaveSel();
     EXPECT_EQ(frame_test::ReadFile(chosen + ".txt").find("selected prediction No.:2, "), 2u);
+}
+
+TEST_F(ShiftKeyTest, AfterAClickOnAPointShiftTakesTheCursorAlong)
+{
+    ASSERT_NO_FATAL_FAILURE(ComputeTheAirline());
+    // A forecast point of the first variant that a click reaches before any
+    // other curve's, past the series' end.
+    const wxPlotData* curve = plot->GetDataCurve(1);
+    wxPoint pixel;
+    int index = -1;
+    for (int i = 150; i < curve->GetCount() && index < 0; ++i) {
+        const wxPoint p(static_cast<int>(std::lround(plot->GetClientCoordFromPlotX(curve->GetXValue(i)))),
+                        static_cast<int>(std::lround(plot->GetClientCoordFromPlotY(curve->GetYValue(i)))));
+        int c = -1, j = -1;
+        if (plot->FindDataPoint(p, 6, &c, &j) && c == 1 && j == i) {
+            pixel = p;
+            index = i;
+        }
+    }
+    ASSERT_GE(index, 0) << "no forecast point of the variant stands apart";
+    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + pixel));
+    ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetCursorDataIndex() == index; }));
+    ASSERT_EQ(plot->GetCursorIndex(), 1);
+
+    // The second and third variants have the point, the series ends before it.
+    for (const int active : {3, 5, 0}) {
+        SCOPED_TRACE("curve " + std::to_string(active));
+        ASSERT_TRUE(Xdotool("key shift"));
+        ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetActiveIndex() == active; }))
+            << "active curve " << plot->GetActiveIndex();
+        wx_test::Yield();
+        if (active == 0) {
+            EXPECT_FALSE(plot->IsCursorValid()) << "a cursor on curve " << plot->GetCursorIndex();
+            continue;
+        }
+        EXPECT_EQ(plot->GetCursorIndex(), active);
+        EXPECT_EQ(plot->GetCursorDataIndex(), index);
+        EXPECT_NE(
+            Status().find("data index " + std::to_string(index) + ", point (" + std::to_string(index + 1)),
+            std::string::npos)
+            << Status();
+    }
 }
 
 } // namespace

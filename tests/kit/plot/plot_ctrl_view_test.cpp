@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -365,6 +366,43 @@ TEST(ChartSizeTest, ADefaultSizedChartFollowsItsSizerDownToSmallWindows)
         EXPECT_GE(area.x, 0);
         EXPECT_LE(area.GetRight(), plot->GetClientSize().x);
     }
+    frame->Destroy();
+    wx_test::Yield();
+}
+
+// A chart squeezed below the room its scroll bars need (a divider dragged
+// far) keeps only the bars it has room for: GTK warns of a bar given less
+// than its least length, which the test environment fails.
+TEST(ChartSizeTest, AChartTooSmallForItsScrollBarsLeavesThemOut)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "squeezed", wxPoint(0, 0), wxSize(700, 400));
+    wxPlotCtrl* plot = new wxPlotCtrl(frame, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(plot, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    wxScrollBar* bars[2] = {};
+    for (wxWindow* child : plot->GetChildren())
+        if (auto* bar = dynamic_cast<wxScrollBar*>(child))
+            bars[bar->IsVertical() ? 1 : 0] = bar;
+    ASSERT_TRUE(bars[0] && bars[1]);
+    for (const wxSize& size : {wxSize(700, 300), wxSize(700, 90), wxSize(700, 60), wxSize(700, 30),
+                               wxSize(60, 300), wxSize(700, 300)}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        ASSERT_TRUE(wx_test::Resize(frame, size));
+        frame->Layout();
+        wx_test::Yield();
+        for (const wxScrollBar* bar : bars) {
+            const int length = bar->IsVertical() ? bar->GetSize().y : bar->GetSize().x;
+            const int least = bar->IsVertical() ? bar->GetBestSize().y : bar->GetBestSize().x;
+            if (bar->IsShown()) {
+                EXPECT_GE(length, least) << (bar->IsVertical() ? "vertical" : "horizontal");
+            }
+        }
+    }
+    // With room again, both bars are back.
+    EXPECT_TRUE(bars[0]->IsShown());
+    EXPECT_TRUE(bars[1]->IsShown());
     frame->Destroy();
     wx_test::Yield();
 }
