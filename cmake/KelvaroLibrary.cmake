@@ -14,7 +14,7 @@ function(kelvaro_library name)
     # as one file, they are parsed and their templates made once per batch.
     # Sound here because no two files of a library give file-local names
     # alike; a test folder's files do (their helpers), so tests stay apart.
-    if(KELVARO_UNITY)
+    if(KELVARO_UNITY AND NOT KELVARO_STANDALONE)
       set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVARO_UNITY_BATCH})
     endif()
   else()
