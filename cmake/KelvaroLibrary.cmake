@@ -1,18 +1,20 @@
 include(${CMAKE_CURRENT_LIST_DIR}/KelvaroPrecompiled.cmake)
 
 # One library target per folder; its sources are the folder's .cpp files, so
-# adding a concept means adding its header and source, nothing else.
+# adding a concept means adding its header and source, nothing else. A
+# configuration's options for the libraries alone are KELVARO_LIBRARY_OPTIONS.
 function(kelvaro_library name)
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(_sources)
     add_library(${name} STATIC ${_sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
+    target_compile_options(${name} PRIVATE ${KELVARO_LIBRARY_OPTIONS})
     kelvaro_precompile(${name} lib ${ARGN})
     # A library's files share their headers; compiled in batches, each batch
     # as one file, they are parsed and their templates made once per batch.
     # Sound here because no two files of a library give file-local names
     # alike; a test folder's files do (their helpers), so tests stay apart.
-    if(KELVARO_UNITY)
+    if(KELVARO_UNITY AND NOT KELVARO_STANDALONE)
       set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KELVARO_UNITY_BATCH})
     endif()
   else()

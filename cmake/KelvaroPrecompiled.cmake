@@ -5,7 +5,9 @@
 # window's libraries (the toolkit's flags), the engine's tests and the
 # window's tests. Each group's header is made by a holder target of its own,
 # which the group's targets reuse; the compiler's -Winvalid-pch (an error
-# with KELVARO_WERROR) says when a target's flags leave the group's.
+# with KELVARO_WERROR) says when a target's flags leave the group's. With
+# KELVARO_STANDALONE only the tests' groups have one, of GoogleTest's header
+# alone.
 
 # The standard library's C++ headers, not its C ones: those put names such as
 # ::nan beside a file's own.
@@ -46,7 +48,7 @@ endfunction()
 # precompiled header of its group, lib or test, with the toolkit's headers
 # when the libraries it links bring the toolkit.
 function(kelvaro_precompile target kind)
-  if(NOT KELVARO_PCH)
+  if(NOT KELVARO_PCH OR (KELVARO_STANDALONE AND NOT kind STREQUAL "test"))
     return()
   endif()
   _kelvaro_links_toolkit(_wx ${ARGN})
@@ -59,6 +61,9 @@ function(kelvaro_precompile target kind)
     set(_group ${_group}_wx)
     list(APPEND _headers ${KELVARO_PCH_WX})
   endif()
+  if(KELVARO_STANDALONE)
+    set(_headers <gtest/gtest.h>)
+  endif()
   set(_holder kelvaro_pch_${_group})
   if(NOT TARGET ${_holder})
     set(_source ${CMAKE_BINARY_DIR}/kelvaro_pch.cpp)
@@ -66,6 +71,9 @@ function(kelvaro_precompile target kind)
       file(WRITE ${_source} "// The holder of a precompiled header compiles nothing of its own.\n")
     endif()
     add_library(${_holder} OBJECT ${_source})
+    if(kind STREQUAL "lib")
+      target_compile_options(${_holder} PRIVATE ${KELVARO_LIBRARY_OPTIONS})
+    endif()
     if(_wx)
       target_link_libraries(${_holder} PRIVATE kelvaro_wx)
     endif()

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "forecast_test_support.h"
+#include "tests/forecast/forecast_test_support.h"
 
 namespace
 {

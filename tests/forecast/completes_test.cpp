@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "forecast_test_support.h"
 #include "fuzzy/syntax_error.h"
+#include "tests/forecast/forecast_test_support.h"
 
 using forecast_test::StubPredictor;
 

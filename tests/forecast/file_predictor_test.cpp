@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "forecast_test_support.h"
+#include "tests/forecast/forecast_test_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "forecast/predictor_variable.h"
 #include "forecast/serie.h"
 #include "forecast/variable_array.h"
-#include "rule_oracle.h"
+#include "tests/forecast/rule_oracle.h"
 
 namespace
 {

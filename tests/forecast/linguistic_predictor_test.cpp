@@ -8,8 +8,8 @@
 
 #include "forecast/predictor_variable.h"
 #include "forecast/variable_array.h"
-#include "rule_oracle.h"
 #include "rulebase/rulebase.h"
+#include "tests/forecast/rule_oracle.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "rule_oracle.h"
 #include "rulebase/rulebase.h"
+#include "tests/forecast/rule_oracle.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "forecast_test_support.h"
+#include "tests/forecast/forecast_test_support.h"
 
 namespace
 {
