@@ -96,6 +96,23 @@ class AnalysisRoad : public ::testing::Test
         return folder.write(name, text);
     }
     static std::string read(const std::string& path) { return TempFolder::read(path); }
+    // The window's variants of one input combination: two of them, each
+    // learning from the values.
+    void useOneWindowCombination()
+    {
+        settings.nTesting = 0;
+        settings.nValidation = 12;
+        settings.baseWidth = 12;
+        settings.useLing = true;
+        settings.useValues = true;
+        settings.minValues = settings.maxValues = 2;
+        settings.minDimension = 1;
+        settings.maxDimension = 5;
+        settings.seasonSize = 12;
+        settings.minFreeSeasons = settings.maxFreeSeasons = 1;
+        settings.useAdditive = true;
+        settings.useInvTrend = true;
+    }
     // good: the best; worse: a poorer one; failing: cannot be prepared.
     void addStandardVariants(DataAnalyzer& a)
     {
@@ -308,18 +325,7 @@ TEST_F(AnalysisRoad, WhenNoVariantWorksTheCallerGetsAnError)
 TEST_F(AnalysisRoad, WhenTheLearningCannotWorkTheMessageSaysWhatTheSeriesLacks)
 {
     // The window's variants of one combination, on series they cannot learn.
-    settings.nTesting = 0;
-    settings.nValidation = 12;
-    settings.baseWidth = 12;
-    settings.useLing = true;
-    settings.useValues = true;
-    settings.minValues = settings.maxValues = 2;
-    settings.minDimension = 1;
-    settings.maxDimension = 5;
-    settings.seasonSize = 12;
-    settings.minFreeSeasons = settings.maxFreeSeasons = 1;
-    settings.useAdditive = true;
-    settings.useInvTrend = true;
+    useOneWindowCombination();
     const std::string head =
         "No variant could be computed on the series \"Flat\": there is no result to write. "
         "The first variant failed: Universe cannot be empty; ";
@@ -375,18 +381,7 @@ TEST_F(AnalysisRoad, ASeriesWhoseRangeOverflowsIsRefusedAndOneOfHugeValuesIsAnal
     // The window's variants of one combination, on series that alternate
     // between two values, damped by a seasonal wave that keeps both
     // extremes at its start.
-    settings.nTesting = 0;
-    settings.nValidation = 12;
-    settings.baseWidth = 12;
-    settings.useLing = true;
-    settings.useValues = true;
-    settings.minValues = settings.maxValues = 2;
-    settings.minDimension = 1;
-    settings.maxDimension = 5;
-    settings.seasonSize = 12;
-    settings.minFreeSeasons = settings.maxFreeSeasons = 1;
-    settings.useAdditive = true;
-    settings.useInvTrend = true;
+    useOneWindowCombination();
     const std::string refusal = "The series' range is too wide to compute: its largest and smallest "
                                 "values are more than the largest number apart.";
     struct Case {
