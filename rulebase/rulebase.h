@@ -362,7 +362,9 @@ class CRuleBase
     // (and none leaves the new file behind). A symbolic link stays and its
     // target is replaced; the file replaced keeps its permission bits, a
     // new one gets the umask's as from fopen. A path that is no regular
-    // file (a device, a pipe) is written in place.
+    // file (a device, a pipe) is written in place, and so is a file that
+    // may be written in a folder that takes no new file, where a failure
+    // can still cut it.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.

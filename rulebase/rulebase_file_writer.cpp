@@ -677,7 +677,8 @@ int written_in_place(const char* path, const std::string& text)
 // stays and its target is replaced; the file replaced gives its permission
 // bits, a new one gets those that fopen gives (the umask's). What is no
 // regular file (a device, a pipe), or a link to nothing, is written in
-// place: no file stands there to be cut.
+// place: no file stands there to be cut; so is a file in a folder that
+// takes no new file.
 int replace_file(const char* path, const std::string& text)
 {
     struct stat old;
@@ -709,6 +710,10 @@ int replace_file(const char* path, const std::string& text)
         temporary =
             folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // A folder that takes no new file still lets a file in it that may
+        // be written be saved, in place, as fopen would.
+        if (fd < 0 && errno == EACCES && old.st_mode != 0)
+            return written_in_place(path, text);
         if (fd < 0 && errno != EEXIST)
             return -1;
     }

@@ -20,6 +20,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "fuzzy/linc_settings.h"
 #include "fuzzy/linguistic_settings.h"
@@ -724,6 +725,29 @@ TEST_F(RuleBaseFile, ASaveThatFailsLateLeavesTheOldFileWhole)
     };
     EXPECT_EXIT(saveUnderLimit(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(slurp(file), old);
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"old.rb"});
+}
+
+TEST_F(RuleBaseFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsSaved)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    fs::remove(path("expected.rb"));
+    std::string file = write("old.rb", "old\n");
+    fs::permissions(file, fs::perms::all &
+                              ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    // Open to every user, but for new files.
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes into any folder: the child gives that up first.
+    const auto saveAsAUser = [&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            std::_Exit(2);
+        std::_Exit(rb->savetofile(file.data()) == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(saveAsAUser(), ::testing::ExitedWithCode(0), "");
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(slurp(file), expected);
     EXPECT_EQ(folderNames(dir), std::vector<std::string>{"old.rb"});
 }
 
