@@ -312,7 +312,8 @@ class CRuleBase
 
     // Text file (rulebase_file_writer.cpp; the reader in rulebase_file.cpp).
     // Writes the base to path (created or replaced): 0, or -1 when the file
-    // cannot be written, that at path then as it was. A base that would not read back as it is
+    // cannot be written, the file at path then left as it was. A base that
+    // would not read back as it is
     // throws std::invalid_argument ("Cannot save the rule base: ..." saying
     // what and why) before the file is opened, so nothing is written:
     // - a description that holds "!END_COMMENT!", or begins or ends with a
@@ -360,11 +361,12 @@ class CRuleBase
     // new file in the path's folder that is renamed over the path once it
     // is whole, so that no failure leaves a file that stood there cut short
     // (and none leaves the new file behind). A symbolic link stays and its
-    // target is replaced; the file replaced keeps its permission bits, a
-    // new one gets the umask's as from fopen. A path that is no regular
-    // file (a device, a pipe) is written in place, and so is a file that
-    // may be written in a folder that takes no new file, where a failure
-    // can still cut it.
+    // target is replaced; the file replaced keeps its owner, group and
+    // permission bits, a new one gets the umask's as from fopen. Written in
+    // place instead, where a failure can still cut it: a path that is no
+    // regular file (a device, a pipe), a file of several names, one whose
+    // owner a new file of the saver's cannot take on, and one in a folder
+    // that takes no new file or lets no rename replace it.
     // One base is written as the format has it and refused on reading: a
     // base without rules, whose "NumberOfRules=0" the reader takes for a
     // damaged file.

@@ -2,7 +2,6 @@
 // (rulebase_file.cpp) gives back as it was: it runs the reader's own steps
 // over what it would write, and refuses a base where they would not.
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -21,12 +20,14 @@
 
 #include "fuzzy/classic_number.h"
 #include "fuzzy/discrete_set.h"
+#include "fuzzy/fassert.h"
 #include "fuzzy/linc_settings.h"
 #include "fuzzy/linguistic_settings.h"
 #include "fuzzy/parametric_sets.h"
 #include "fuzzy/settings.h"
 #include "fuzzy/strings.h"
 #include "fuzzy/syntax_error.h"
+#include "fuzzy/universe.h"
 #include "rulebase/create_rulebase.h"
 #include "rulebase/method_tables.h"
 #include "rulebase/rulebase.h"
@@ -150,23 +151,23 @@ std::string userTermBlock(const CUserTerm& term)
 
 bool written(std::FILE* f, const std::string& text) { return std::fputs(text.c_str(), f) >= 0; }
 
-// The variables in the order of their blocks in the file: the antecedents
-// first, then the succedents, each in its own order.
+// Where the block of variable v stands in the file: the antecedents first,
+// then the succedents, each in its own order.
+int file_position(const CRuleBase& rb, int v) { return v >= 0 ? v : rb.nAntVar() + CRuleBase::sucNumber(v); }
+
+// The variable whose block stands at position p of the file.
+int variable_at(const CRuleBase& rb, int p)
+{
+    return p < rb.nAntVar() ? p : CRuleBase::sucVarIndex(p - rb.nAntVar());
+}
+
+// The variables in the order of their blocks in the file.
 std::vector<int> file_order(const CRuleBase& rb)
 {
     std::vector<int> order;
-    for (int i = 0; i < rb.nAntVar(); ++i)
-        order.push_back(i);
-    for (int j = 0; j < rb.nSucVar(); ++j)
-        order.push_back(CRuleBase::sucVarIndex(j));
+    for (int p = 0; p < rb.nAntVar() + rb.nSucVar(); ++p)
+        order.push_back(variable_at(rb, p));
     return order;
-}
-
-// Where the block of variable v stands in file_order.
-std::ptrdiff_t file_position(const CRuleBase& rb, int v)
-{
-    const std::vector<int> order = file_order(rb);
-    return std::find(order.begin(), order.end(), v) - order.begin();
 }
 
 // The name of variable v as the reader takes it from the block written for it.
@@ -337,9 +338,8 @@ std::string kind_of(CSettings* settings)
 // linguistic settings or as an alias; before any, the learning's.
 int inherited_samples(const CRuleBase& rb, int v)
 {
-    const std::vector<int> order = file_order(rb);
-    for (auto at = std::find(order.begin(), order.end(), v); at != order.begin();) {
-        const int u = *--at;
+    for (int p = file_position(rb, v); p > 0;) {
+        const int u = variable_at(rb, --p);
         CSettings* settings = rb.getVarSet(u);
         if (alias_in_file(rb, settings, u) != CRuleBase::noVariable || kind_of(settings) == "linguistic")
             return rb.getVarDisc(u);
@@ -674,11 +674,15 @@ int written_in_place(const char* path, const std::string& text)
 // Puts text in place of the file at path: 0, or -1 with that file as it
 // was. The text goes to a new file in the same folder, renamed over the
 // file once it is whole. A symbolic link is followed, so that the link
-// stays and its target is replaced; the file replaced gives its permission
-// bits, a new one gets those that fopen gives (the umask's). What is no
-// regular file (a device, a pipe), or a link to nothing, is written in
-// place: no file stands there to be cut; so is a file in a folder that
-// takes no new file.
+// stays and its target is replaced; the file replaced gives its owner,
+// group and permission bits, a new one gets those that fopen gives (the
+// umask's). Where no such new file can stand in for the old one, it is
+// written in place, as fopen writes it: no regular file (a device, a pipe)
+// or a link to nothing, where no file stands to be cut; a file of several
+// names, which a rename would part from the others; and a file whose
+// folder takes no new file, whose owner the new file cannot take on, or
+// that the folder lets no rename replace (sticky, or a file mounted on its
+// own).
 int replace_file(const char* path, const std::string& text)
 {
     struct stat old;
@@ -691,6 +695,8 @@ int replace_file(const char* path, const std::string& text)
     // fopen would refuse a file it may not write.
     if (old.st_mode != 0 && ::access(path, W_OK) != 0)
         return -1;
+    if (old.st_mode != 0 && old.st_nlink > 1)
+        return written_in_place(path, text);
     std::string target = path;
     if (isLink) {
         const std::unique_ptr<char, void (*)(void*)> real(::realpath(path, nullptr), std::free);
@@ -710,8 +716,6 @@ int replace_file(const char* path, const std::string& text)
         temporary =
             folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        // A folder that takes no new file still lets a file in it that may
-        // be written be saved, in place, as fopen would.
         if (fd < 0 && errno == EACCES && old.st_mode != 0)
             return written_in_place(path, text);
         if (fd < 0 && errno != EEXIST)
@@ -719,15 +723,28 @@ int replace_file(const char* path, const std::string& text)
     }
     if (fd < 0)
         return -1;
+    const auto inPlace = [&] {
+        ::unlink(temporary.c_str());
+        return written_in_place(path, text);
+    };
+    if (old.st_mode != 0 && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        ::close(fd);
+        return inPlace();
+    }
     // The umask applied to the old file's bits, which it keeps.
-    bool ok = old.st_mode == 0 || ::fchmod(fd, mode) == 0;
-    std::FILE* f = ok ? ::fdopen(fd, "w") : nullptr;
+    std::FILE* f = old.st_mode == 0 || ::fchmod(fd, mode) == 0 ? ::fdopen(fd, "w") : nullptr;
     if (!f)
         ::close(fd);
-    ok = f && written_and_closed(f, text) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok)
+    if (!f || written_and_closed(f, text) != 0) {
         ::unlink(temporary.c_str());
-    return ok ? 0 : -1;
+        return -1;
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) == 0)
+        return 0;
+    if (errno == EPERM || errno == EBUSY || errno == EXDEV)
+        return inPlace();
+    ::unlink(temporary.c_str());
+    return -1;
 }
 } // namespace
 

@@ -751,6 +751,38 @@ TEST_F(RuleBaseFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsSaved)
     EXPECT_EQ(folderNames(dir), std::vector<std::string>{"old.rb"});
 }
 
+TEST_F(RuleBaseFile, AFileOfSeveralNamesIsSavedUnderEach)
+{
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    fs::remove(path("expected.rb"));
+    std::string file = write("old.rb", "old\n");
+    fs::create_hard_link(file, path("other.rb"));
+    EXPECT_EQ(rb->savetofile(file.data()), 0);
+    EXPECT_EQ(slurp(file), expected);
+    EXPECT_EQ(slurp(path("other.rb")), expected);
+    EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"old.rb", "other.rb"}));
+}
+
+TEST_F(RuleBaseFile, AFileSavedBySomeoneElseKeepsItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    std::unique_ptr<CRuleBase> rb = handmadeBase();
+    const std::string expected = saved(*rb, "expected.rb");
+    fs::remove(path("expected.rb"));
+    std::string file = write("old.rb", "old\n");
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(rb->savetofile(file.data()), 0);
+    EXPECT_EQ(slurp(file), expected);
+    struct stat st {
+    };
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"old.rb"});
+}
+
 TEST_F(RuleBaseFile, ASaveReplacesTheFileBehindALinkAndKeepsItsPermissions)
 {
     std::unique_ptr<CRuleBase> rb = handmadeBase();
