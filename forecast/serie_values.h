@@ -27,8 +27,8 @@ class SerieValues
     // What is moved from holds no values.
     SerieValues(SerieValues&& other) noexcept;
     SerieValues& operator=(SerieValues&& other) noexcept;
-    // A copy of v. Not explicit: wherever a series takes values, a plain
-    // vector is copied as before.
+    // A copy of v. Not explicit, so that a plain vector can stand wherever
+    // a series takes values.
     SerieValues(const doubleVector& v);
     // Takes v over.
     SerieValues(doubleVector&& v);

@@ -4,6 +4,7 @@
 #include "tests/app/main_frame_fixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include <wx/button.h>

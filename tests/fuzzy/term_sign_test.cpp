@@ -2,7 +2,7 @@
 // does. Two opposite signs right before a term ("+-", "-+") are refused by
 // every reader: the parser and the checker through it, the evaluator and the
 // reading of a one-term record with "bad sign" at the second sign. A single
-// sign is still read as before.
+// sign is read as the term's own.
 
 #include <gtest/gtest.h>
 
