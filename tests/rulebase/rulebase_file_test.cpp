@@ -100,6 +100,13 @@ class RuleBaseFile : public ::testing::Test
         EXPECT_EQ(rb.savetofile(file.data()), 0);
         return slurp(file);
     }
+    // The text a save of rb writes, leaving no file behind.
+    std::string fileText(CRuleBase& rb) const
+    {
+        const std::string text = saved(rb, "expected.rb");
+        fs::remove(path("expected.rb"));
+        return text;
+    }
 
     // Reads the file; a syntax error fails the test with its message.
     static std::unique_ptr<CRuleBase> read(std::string file)
@@ -731,8 +738,7 @@ TEST_F(RuleBaseFile, ASaveThatFailsLateLeavesTheOldFileWhole)
 TEST_F(RuleBaseFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsSaved)
 {
     std::unique_ptr<CRuleBase> rb = handmadeBase();
-    const std::string expected = saved(*rb, "expected.rb");
-    fs::remove(path("expected.rb"));
+    const std::string expected = fileText(*rb);
     std::string file = write("old.rb", "old\n");
     fs::permissions(file, fs::perms::all &
                               ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
@@ -754,8 +760,7 @@ TEST_F(RuleBaseFile, AFileThatMayBeWrittenInAFolderThatTakesNoNewFileIsSaved)
 TEST_F(RuleBaseFile, AFileOfSeveralNamesIsSavedUnderEach)
 {
     std::unique_ptr<CRuleBase> rb = handmadeBase();
-    const std::string expected = saved(*rb, "expected.rb");
-    fs::remove(path("expected.rb"));
+    const std::string expected = fileText(*rb);
     std::string file = write("old.rb", "old\n");
     fs::create_hard_link(file, path("other.rb"));
     EXPECT_EQ(rb->savetofile(file.data()), 0);
@@ -769,8 +774,7 @@ TEST_F(RuleBaseFile, AFileSavedBySomeoneElseKeepsItsOwner)
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give a file to another user";
     std::unique_ptr<CRuleBase> rb = handmadeBase();
-    const std::string expected = saved(*rb, "expected.rb");
-    fs::remove(path("expected.rb"));
+    const std::string expected = fileText(*rb);
     std::string file = write("old.rb", "old\n");
     ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
     EXPECT_EQ(rb->savetofile(file.data()), 0);
@@ -786,8 +790,7 @@ TEST_F(RuleBaseFile, AFileSavedBySomeoneElseKeepsItsOwner)
 TEST_F(RuleBaseFile, ASaveReplacesTheFileBehindALinkAndKeepsItsPermissions)
 {
     std::unique_ptr<CRuleBase> rb = handmadeBase();
-    const std::string expected = saved(*rb, "expected.rb");
-    fs::remove(path("expected.rb"));
+    const std::string expected = fileText(*rb);
 
     const std::string target = write("target.rb", "old\n");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
