@@ -400,9 +400,10 @@ TEST(ChartSizeTest, AChartTooSmallForItsScrollBarsLeavesThemOut)
             }
         }
     }
-    // With room again, both bars are back.
-    EXPECT_TRUE(bars[0]->IsShown());
-    EXPECT_TRUE(bars[1]->IsShown());
+    // With room again, both bars are back once the toolkit has given the
+    // chart its size, which a loaded X server may send a few turns late.
+    EXPECT_TRUE(wx_test::RunUntil([&] { return bars[0]->IsShown() && bars[1]->IsShown(); }))
+        << "horizontal " << bars[0]->IsShown() << ", vertical " << bars[1]->IsShown();
     frame->Destroy();
     wx_test::Yield();
 }
