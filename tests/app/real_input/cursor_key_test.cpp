@@ -5,8 +5,8 @@
 
 #include "tests/app/real_input/real_frame_fixture.h"
 
-#include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/status_text.h"
 
@@ -23,23 +23,11 @@ TEST_F(CursorKeyTest, AfterAClickOnAPointEachKeyNamesTheCursorsNewPoint)
 
     // A point of the first variant's validation forecast that a click
     // reaches before any other curve's: data index 135, or the nearest one.
-    const wxPlotData* curve = plot->GetDataCurve(1);
-    wxPoint pixel;
-    int index = -1;
-    for (int d = 0; d <= 9 && index < 0; ++d)
-        for (const int i : {135 - d, 135 + d}) {
-            const wxPoint p(
-                static_cast<int>(std::lround(plot->GetClientCoordFromPlotX(curve->GetXValue(i)))),
-                static_cast<int>(std::lround(plot->GetClientCoordFromPlotY(curve->GetYValue(i)))));
-            int c = -1, j = -1;
-            if (index < 0 && plot->FindDataPoint(p, 6, &c, &j) && c == 1 && j == i) {
-                pixel = p;
-                index = i;
-            }
-        }
-    ASSERT_GE(index, 0) << "no point of the variant stands apart";
-    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + pixel));
-    ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetCursorDataIndex() == index; }));
+    std::vector<int> near135;
+    for (int d = 0; d <= 9; ++d)
+        near135.insert(near135.end(), {135 - d, 135 + d});
+    int index = ClickVariantPoint(near135);
+    ASSERT_GE(index, 0) << "no point of the variant stands apart, or the click missed it";
     ASSERT_EQ(plot->GetActiveIndex(), 1);
 
     const struct {

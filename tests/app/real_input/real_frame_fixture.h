@@ -2,6 +2,9 @@
 // The main window at its least size in the screen's corner, for tests that
 // drive it through the X server (xdotool) as a person does.
 
+#include <cmath>
+#include <vector>
+
 #include "tests/app/main_frame_fixture.h"
 #include "tests/support/real_input.h"
 
@@ -63,6 +66,28 @@ class RealFrameTest : public frame_test::MainFrameTest
                    const wxWindow* focus = wxWindow::FindFocus();
                    return focus == plot || focus == plot->GetPlotArea();
                });
+    }
+
+    // Clicks the first of the data indexes of the first variant (curve 1)
+    // whose point a click reaches before any other curve's, and waits for
+    // the cursor there: that index, or -1 when none stands apart.
+    int ClickVariantPoint(const std::vector<int>& indexes)
+    {
+        const wxPlotData* curve = plot->GetDataCurve(1);
+        for (const int i : indexes) {
+            if (i < 0 || i >= curve->GetCount())
+                continue;
+            const wxPoint p(
+                static_cast<int>(std::lround(plot->GetClientCoordFromPlotX(curve->GetXValue(i)))),
+                static_cast<int>(std::lround(plot->GetClientCoordFromPlotY(curve->GetYValue(i)))));
+            int c = -1, j = -1;
+            if (!plot->FindDataPoint(p, 6, &c, &j) || c != 1 || j != i)
+                continue;
+            const bool clicked = ClickChart(plot->GetPlotArea()->GetScreenPosition() + p) &&
+                                 wx_test::RunUntil([&] { return plot->GetCursorDataIndex() == i; });
+            return clicked ? i : -1;
+        }
+        return -1;
     }
 };
 

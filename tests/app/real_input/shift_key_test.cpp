@@ -8,8 +8,8 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
-#include <cmath>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -64,21 +64,11 @@ TEST_F(ShiftKeyTest, AfterAClickOnAPointShiftTakesTheCursorAlong)
     ASSERT_NO_FATAL_FAILURE(ComputeTheAirline());
     // A forecast point of the first variant that a click reaches before any
     // other curve's, past the series' end.
-    const wxPlotData* curve = plot->GetDataCurve(1);
-    wxPoint pixel;
-    int index = -1;
-    for (int i = 150; i < curve->GetCount() && index < 0; ++i) {
-        const wxPoint p(static_cast<int>(std::lround(plot->GetClientCoordFromPlotX(curve->GetXValue(i)))),
-                        static_cast<int>(std::lround(plot->GetClientCoordFromPlotY(curve->GetYValue(i)))));
-        int c = -1, j = -1;
-        if (plot->FindDataPoint(p, 6, &c, &j) && c == 1 && j == i) {
-            pixel = p;
-            index = i;
-        }
-    }
-    ASSERT_GE(index, 0) << "no forecast point of the variant stands apart";
-    ASSERT_TRUE(ClickChart(plot->GetPlotArea()->GetScreenPosition() + pixel));
-    ASSERT_TRUE(wx_test::RunUntil([&] { return plot->GetCursorDataIndex() == index; }));
+    std::vector<int> forecasts;
+    for (int i = 150; i < plot->GetDataCurve(1)->GetCount(); ++i)
+        forecasts.push_back(i);
+    const int index = ClickVariantPoint(forecasts);
+    ASSERT_GE(index, 0) << "no forecast point of the variant stands apart, or the click missed it";
     ASSERT_EQ(plot->GetCursorIndex(), 1);
 
     // The second and third variants have the point, the series ends before it.
